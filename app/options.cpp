@@ -1,0 +1,66 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+
+const char* usage() {
+    return "usage: wobble [options]\n"
+           "  --headless          no window, no audio device, fixed 1/60 s frames\n"
+           "  --scene NAME|FILE   start in this scene (NAME under data/scenes/, or a .json file)\n"
+           "  --frames N          run N frames, then exit\n"
+           "  --dump FILE         write the final state as JSON\n"
+           "  --screenshot FILE   write the last frame as PNG\n"
+           "  --replay FILE       feed recorded input, frame by frame\n"
+           "  --data-dir DIR      keep saved progress in DIR\n"
+           "  --log               keep the log on (also WOBBLE_LOG=1)\n"
+           "  --help              this text\n";
+}
+
+ParseResult parse_options(int argc, char** argv) {
+    ParseResult r;
+    Options& o = r.options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                r.error = std::string(a) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--log") {
+            o.log = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
+        } else if (a == "--dump") {
+            if (!value(o.dump_file)) return r;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return r;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir)) return r;
+        } else if (a == "--frames") {
+            std::string n;
+            if (!value(n)) return r;
+            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.frames);
+            if (ec != std::errc() || end != n.data() + n.size() || o.frames < 0) {
+                r.error = "--frames needs a whole number, got \"" + n + "\"";
+                return r;
+            }
+        } else {
+            r.error = "unknown option \"" + std::string(a) + "\"";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the wobble program.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool log = false;
+    std::string scene;       // a scene name under data/scenes/ or a .json file; empty: the first scene
+    int frames = -1;         // < 0: run until quit
+    std::string dump_file;   // final state as JSON
+    std::string screenshot;  // last frame as PNG
+    std::string replay;      // input recorded per frame
+    std::string data_dir;    // where saved progress lives
+};
+
+// Returns the options, or an error message for a bad command line.
+struct ParseResult {
+    Options options;
+    std::string error;
+};
+ParseResult parse_options(int argc, char** argv);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#include "app/run_game.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/layers.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/core/scene_dump.hpp"
+#include "engine/core/scene_loader.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/registration/register_engine_types.hpp"
+#include "game/register_game_types.hpp"
+
+namespace app {
+namespace {
+
+// The menu once it exists; until then the player playground.
+std::string first_scene() {
+    for (const char* name : {"_menu", "playground"})
+        if (std::filesystem::exists(engine::SceneLoader::resolve_scene_file(name))) return name;
+    return "playground";
+}
+
+bool write_dump(const engine::Scene& scene, const std::string& file) {
+    std::ofstream out(file);
+    out << engine::dump_scene(scene).dump(2) << "\n";
+    return bool(out);
+}
+
+}  // namespace
+
+int run_game(const Options& options) {
+    if (options.log) engine::log::set_enabled(true);
+    if (!options.data_dir.empty()) engine::paths::set_user_dir(options.data_dir);
+    try {
+        engine::Layers::load(engine::paths::data("layers.json"));
+    } catch (const engine::LoadError& e) {
+        std::fprintf(stderr, "wobble: %s\n", e.what());
+        return 1;
+    }
+
+    auto& registry = engine::TypeRegistry::global();
+    engine::register_engine_types(registry);
+    game::register_game_types(registry);
+    registry.reset_all_class_state();
+
+    engine::Engine engine;
+    try {
+        engine.scenes().load_now(options.scene.empty() ? first_scene() : options.scene);
+    } catch (const engine::LoadError& e) {
+        std::fprintf(stderr, "wobble: %s\n", e.what());
+        return 1;
+    }
+
+    const double frame_time = 1.0 / 60.0;
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        engine.run_frame(frame_time);
+        if (engine.quit_requested()) break;
+    }
+
+    if (!options.dump_file.empty() && !write_dump(engine.scene(), options.dump_file)) {
+        std::fprintf(stderr, "wobble: cannot write %s\n", options.dump_file.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#include "engine/core/component.hpp"
+
+#include "engine/core/scene.hpp"
+#include "engine/core/scene_object.hpp"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+Scene& Component::scene() const { return object_->scene(); }
+
+void Component::set_enabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_) object_->scene().notify_hierarchy_changed(*object_);
+}
+
+bool Component::is_active_and_enabled() const {
+    return enabled_ && !destroying_ && object_ && object_->active_in_hierarchy();
+}
+
+}  // namespace engine

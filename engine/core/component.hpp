@@ -1,0 +1,76 @@
+#pragma once
+// Base of everything attached to a scene object. A component is owned by its object, knows its
+// type description (for data loading, copying and dumping) and receives lifecycle callbacks:
+//   on_create       once, on the main thread, right after the object (and, for files, every reference
+//                   in the file) exists; the object may still be inactive.
+//   on_first_active once, before the component's first physics step, frame or after-frame call, the
+//                   first time it is enabled on an active object.
+//   on_enable / on_disable  whenever the effective active-and-enabled state changes after creation.
+//   on_destroy      once, at the end of the frame its object (or the component) was destroyed, or when
+//                   its scene is replaced. Do not create objects in it.
+#include <string>
+
+#include "engine/core/ref.hpp"
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+class Transform;
+struct TypeInfo;
+
+class Component {
+public:
+    virtual ~Component();
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    const TypeInfo& type() const { return *type_; }
+    const Lifetime& lifetime() const { return lifetime_; }
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    // Enabled and on an object active in the hierarchy, and not being destroyed.
+    bool is_active_and_enabled() const;
+
+    template <class T>
+    T* get_component() const;
+
+    virtual void on_create() {}
+    virtual void on_first_active() {}
+    virtual void on_enable() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+
+    // Set by the scene machinery; not for game code.
+    void attach(SceneObject& object, const TypeInfo& type) { object_ = &object; type_ = &type; }
+    bool is_behaviour() const { return is_behaviour_; }
+    bool first_active_done() const { return first_active_done_; }
+    void mark_first_active_done() { first_active_done_ = true; }
+    bool created() const { return created_; }
+    void mark_created() { created_ = true; }
+    bool was_live() const { return was_live_; }
+    void set_was_live(bool live) { was_live_ = live; }
+    bool destroying() const { return destroying_; }
+    void mark_destroying() { destroying_ = true; }
+    Lifetime& lifetime_mut() { return lifetime_; }
+
+protected:
+    bool is_behaviour_ = false;
+
+private:
+    SceneObject* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    Lifetime lifetime_;
+    bool enabled_ = true;
+    bool first_active_done_ = false;
+    bool created_ = false;
+    bool was_live_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace engine

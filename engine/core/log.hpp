@@ -1,0 +1,32 @@
+#pragma once
+// The engine log: levelled lines to stderr and to any extra sinks (such as an on-screen log window).
+// Logging can be switched off at run time; WOBBLE_LOG=1 (or the --log flag) keeps it on in development.
+// All calls come from the main thread, except loader errors, which are serialised by a mutex.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::log {
+
+enum class Level { debug, info, warning, error };
+
+void write(Level level, std::string_view message);
+inline void debug(std::string_view m) { write(Level::debug, m); }
+inline void info(std::string_view m) { write(Level::info, m); }
+inline void warning(std::string_view m) { write(Level::warning, m); }
+inline void error(std::string_view m) { write(Level::error, m); }
+
+// Off: nothing reaches stderr or the sinks. Forced on by WOBBLE_LOG=1 in the environment.
+void set_enabled(bool enabled);
+bool enabled();
+void set_minimum_level(Level level);
+
+// A sink sees every line that passes the filters. Returns an id for remove_sink.
+using Sink = std::function<void(Level, std::string_view)>;
+int add_sink(Sink sink);
+void remove_sink(int id);
+
+// Keeps stderr quiet (tests); sinks still receive lines.
+void set_stderr_enabled(bool enabled);
+
+}  // namespace engine::log

@@ -1,0 +1,19 @@
+#pragma once
+// Where the game finds its files: designer data (data/), build-time generated assets (art atlases,
+// sounds) and the user's own folder for saved progress.
+#include <string>
+
+namespace engine::paths {
+
+const std::string& data_dir();
+void set_data_dir(std::string dir);
+const std::string& generated_dir();
+void set_generated_dir(std::string dir);
+// $XDG_DATA_HOME/wobble, else ~/.local/share/wobble, unless set with --data-dir.
+const std::string& user_dir();
+void set_user_dir(std::string dir);
+
+std::string data(const std::string& relative);
+std::string generated(const std::string& relative);
+
+}  // namespace engine::paths

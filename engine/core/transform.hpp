@@ -1,0 +1,72 @@
+#pragma once
+// Placement of a scene object: local position (z is depth for sorting), rotation about z in degrees
+// and scale, relative to the parent. World values are derived through the parent chain on demand,
+// so they are always current. Rotation composes by adding angles; scale multiplies per axis.
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& object() const { return owner_; }
+
+    Vec3 local_position() const { return local_position_; }
+    float local_rotation() const { return local_rotation_; }
+    Vec2 local_scale() const { return local_scale_; }
+    void set_local_position(Vec3 p);
+    void set_local_position(Vec2 p) { set_local_position(Vec3{p.x, p.y, local_position_.z}); }
+    void set_local_rotation(float degrees);
+    void set_local_scale(Vec2 s);
+
+    Vec3 position() const;
+    Vec2 position2() const { return position().xy(); }
+    // World angle in [0, 360).
+    float rotation() const;
+    Vec2 lossy_scale() const;
+    void set_position(Vec3 p);
+    void set_position(Vec2 p) { set_position(Vec3{p.x, p.y, position().z}); }
+    void set_rotation(float degrees);
+    // Directions of the local axes in world space.
+    Vec2 right() const { return rotate({1, 0}, rotation()); }
+    Vec2 up() const { return rotate({0, 1}, rotation()); }
+
+    Vec2 transform_point(Vec2 local) const;
+    Vec2 inverse_transform_point(Vec2 world) const;
+    Vec2 transform_direction(Vec2 local) const { return rotate(local, rotation()); }
+
+    Transform* parent() const { return parent_; }
+    // keep_world: the object stays where it is in the world; otherwise its local values are kept.
+    void set_parent(Transform* parent, bool keep_world = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int sibling_index() const;
+    void set_sibling_index(int index);
+    bool is_child_of(const Transform& ancestor) const;
+
+    // Bumped on every change of this transform or any ancestor's; lets systems such as physics tell a
+    // hand-made move from their own writes.
+    unsigned revision() const;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    void detach_from_parent();
+    void touch() { ++own_revision_; }
+
+    SceneObject& owner_;
+    Vec3 local_position_{};
+    float local_rotation_ = 0;
+    Vec2 local_scale_{1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    unsigned own_revision_ = 0;
+};
+
+}  // namespace engine

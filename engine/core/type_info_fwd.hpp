@@ -1,0 +1,6 @@
+#pragma once
+namespace engine {
+class Component;
+class FieldContext;
+struct TypeInfo;
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/core/type_registry.hpp"
+
+namespace engine {
+
+TypeRegistry& TypeRegistry::global() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+void TypeRegistry::add(const TypeInfo& info) { types_[info.name] = &info; }
+
+const TypeInfo* TypeRegistry::find(const std::string& name) const {
+    auto it = types_.find(name);
+    return it == types_.end() ? nullptr : it->second;
+}
+
+std::unique_ptr<Component> TypeRegistry::create(const TypeInfo& info) const {
+    return info.create ? info.create() : nullptr;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::types() const {
+    std::vector<const TypeInfo*> out;
+    for (const auto& [name, info] : types_) out.push_back(info);
+    return out;
+}
+
+void TypeRegistry::reset_all_class_state() const {
+    for (const auto& [name, info] : types_)
+        if (info->reset_class_state) info->reset_class_state();
+}
+
+}  // namespace engine
