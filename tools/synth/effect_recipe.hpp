@@ -1,0 +1,28 @@
+#pragma once
+// A sound effect: layers summed into one clip, optionally made into a loop.
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/synth/audio_buffer.hpp"
+#include "tools/synth/layer_desc.hpp"
+#include "tools/synth/reverb.hpp"
+
+namespace synth {
+
+struct EffectRecipe {
+    int channels = 1;
+    double length = 0.0;         // seconds; 0 = until the last layer (and the room) falls silent
+    bool loop = false;           // `length` is then the loop's period
+    double loop_crossfade = 0.05;  // seconds of the seam's crossfade
+    CrossfadeShape crossfade_shape = CrossfadeShape::power;
+    double peak_db = -1.0;
+    std::uint64_t seed = 1;
+    ReverbDesc reverb;
+    std::vector<LayerDesc> layers;
+};
+
+// Renders the recipe into a finished clip: mixed, looped and normalised.
+AudioBuffer render_effect(const EffectRecipe& recipe);
+
+}  // namespace synth

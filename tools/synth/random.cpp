@@ -1,0 +1,15 @@
+#include "tools/synth/random.hpp"
+
+namespace synth {
+
+std::uint64_t Random::next() {
+    state_ += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = state_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+double Random::uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+
+}  // namespace synth
