@@ -1,5 +1,7 @@
 #include "engine/core/type_registry.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 TypeRegistry& TypeRegistry::global() {
@@ -24,9 +26,15 @@ std::vector<const TypeInfo*> TypeRegistry::types() const {
     return out;
 }
 
+void TypeRegistry::add_class_state_reset(void (*reset)()) {
+    if (std::find(extra_resets_.begin(), extra_resets_.end(), reset) == extra_resets_.end())
+        extra_resets_.push_back(reset);
+}
+
 void TypeRegistry::reset_all_class_state() const {
     for (const auto& [name, info] : types_)
         if (info->reset_class_state) info->reset_class_state();
+    for (auto reset : extra_resets_) reset();
 }
 
 }  // namespace engine

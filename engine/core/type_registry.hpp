@@ -25,11 +25,14 @@ public:
     // A new, unattached component of the named type (nullptr for unknown or abstract types).
     std::unique_ptr<Component> create(const TypeInfo& info) const;
     std::vector<const TypeInfo*> types() const;
+    // Class-wide state of a class that is not a component (a static helper class).
+    void add_class_state_reset(void (*reset)());
     // Runs every registered class's reset_class_state (tests, fresh program start).
     void reset_all_class_state() const;
 
 private:
     std::map<std::string, const TypeInfo*> types_;
+    std::vector<void (*)()> extra_resets_;
 };
 
 }  // namespace engine
