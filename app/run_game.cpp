@@ -8,8 +8,10 @@
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/scene_dump.hpp"
 #include "engine/core/scene_loader.hpp"
+#include "engine/core/time.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/registration/register_engine_types.hpp"
 #include "game/register_game_types.hpp"
@@ -41,6 +43,9 @@ int run_game(const Options& options) {
         std::fprintf(stderr, "wobble: %s\n", e.what());
         return 1;
     }
+
+    // Headless runs repeat exactly; played games differ from run to run.
+    engine::random::seed(options.headless ? 1 : std::uint64_t(engine::utc_now() * 1000));
 
     auto& registry = engine::TypeRegistry::global();
     engine::register_engine_types(registry);
