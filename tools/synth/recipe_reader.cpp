@@ -212,6 +212,7 @@ SongRecipe read_song(RecipeFields& f) {
         song.instruments[name].layers = read_layers(layers, "instruments." + name);
     song.tracks = read_list(f, "tracks", read_track);
     song.reverb = read_reverb(f);
+    song.limiter.reduction_db = f.number("limit_db", 0.0);
     song.peak_db = f.number("peak_db", song.peak_db);
     song.seed = static_cast<std::uint64_t>(f.integer("seed", 1));
     return song;

@@ -9,6 +9,7 @@
 
 #include "tools/synth/audio_buffer.hpp"
 #include "tools/synth/layer_desc.hpp"
+#include "tools/synth/peak_limiter.hpp"
 #include "tools/synth/reverb.hpp"
 
 namespace synth {
@@ -50,6 +51,7 @@ struct SongRecipe {
     std::map<std::string, InstrumentDesc> instruments;
     std::vector<TrackDesc> tracks;
     ReverbDesc reverb;
+    LimiterDesc limiter;
     double peak_db = -1.0;
     std::uint64_t seed = 1;
 };

@@ -49,6 +49,7 @@ public:
         std::vector<float> send(frames, 0.0f);
         for (const TrackDesc& track : recipe_.tracks) play_track(track, mix, send);
         add_reverb(mix, send, recipe_.reverb, Placement::wrap);
+        limit_peaks(mix, recipe_.limiter, Placement::wrap);
         mix.normalise(recipe_.peak_db);
         return mix;
     }
