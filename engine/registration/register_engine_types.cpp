@@ -1,12 +1,13 @@
 #include "engine/registration/register_engine_types.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "engine/store/register_store_types.hpp"
 
 namespace engine {
 
 // One line per facility; each facility's register_*_types adds its own component types.
 void register_engine_types(TypeRegistry& registry) {
-    (void)registry;
+    register_store_types(registry);
 }
 
 }  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/store/settings_store.hpp"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/store/file_store_backend.hpp"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kInts = "ints";
+constexpr const char* kFloats = "floats";
+constexpr const char* kStrings = "strings";
+
+// Why the text is not a settings file (empty when it is one).
+class BadText : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class Add>
+void read_table(const Json& root, const char* table, Add add) {
+    auto it = root.find(table);
+    if (it == root.end()) return;
+    if (!it->is_object()) throw BadText(std::string("\"") + table + "\" is not an object");
+    for (const auto& [key, value] : it->items()) add(key, value);
+}
+
+std::unique_ptr<SettingsStore>& global_store() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) { load(); }
+
+SettingsStore& SettingsStore::global() {
+    auto& store = global_store();
+    if (!store)
+        store = std::make_unique<SettingsStore>(
+            std::make_unique<FileStoreBackend>(paths::user_dir() + "/" + kFileName));
+    return *store;
+}
+
+void SettingsStore::reset_global() { global_store().reset(); }
+
+void SettingsStore::load() {
+    StoredText stored = backend_->read();
+    if (stored.state == StoredText::State::absent) return;
+    if (stored.state == StoredText::State::unreadable) {
+        writable_ = false;
+        log::error("settings: cannot read " + backend_->where() + " (" + stored.reason +
+                   "); starting from defaults and leaving it untouched");
+        return;
+    }
+    try {
+        Json root = Json::parse(stored.text);
+        if (!root.is_object()) throw BadText("the text is not a JSON object");
+        for (const auto& [key, value] : root.items())
+            if (key != kInts && key != kFloats && key != kStrings) throw BadText("unknown table \"" + key + "\"");
+        auto add = [this](const std::string& key, Value value) {
+            if (!values_.emplace(key, std::move(value)).second) throw BadText("key \"" + key + "\" appears twice");
+        };
+        read_table(root, kInts, [&](const std::string& key, const Json& v) {
+            if (!v.is_number_integer() || v.get<long long>() < std::numeric_limits<int>::min() ||
+                v.get<long long>() > std::numeric_limits<int>::max())
+                throw BadText("\"" + key + "\" is not a 32-bit integer");
+            add(key, v.get<int>());
+        });
+        read_table(root, kFloats, [&](const std::string& key, const Json& v) {
+            if (!v.is_number()) throw BadText("\"" + key + "\" is not a number");
+            add(key, v.get<float>());
+        });
+        read_table(root, kStrings, [&](const std::string& key, const Json& v) {
+            if (!v.is_string()) throw BadText("\"" + key + "\" is not a string");
+            add(key, v.get<std::string>());
+        });
+    } catch (const std::exception& e) {
+        values_.clear();
+        std::string kept = backend_->set_aside();
+        if (kept.empty()) {
+            writable_ = false;
+            log::error("settings: " + backend_->where() + " is damaged (" + e.what() +
+                       ") and could not be set aside; starting from defaults without saving");
+        } else {
+            log::error("settings: " + backend_->where() + " is damaged (" + e.what() + "); kept as " + kept +
+                       ", starting from defaults");
+        }
+    }
+}
+
+template <class T>
+const T* SettingsStore::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int SettingsStore::get_int(std::string_view key, int fallback) const {
+    const int* v = find<int>(key);
+    return v ? *v : fallback;
+}
+
+float SettingsStore::get_float(std::string_view key, float fallback) const {
+    const float* v = find<float>(key);
+    return v ? *v : fallback;
+}
+
+std::string SettingsStore::get_string(std::string_view key, std::string fallback) const {
+    const std::string* v = find<std::string>(key);
+    return v ? *v : fallback;
+}
+
+void SettingsStore::set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
+}
+
+void SettingsStore::set_int(std::string_view key, int value) { set(key, value); }
+void SettingsStore::set_float(std::string_view key, float value) {
+    // JSON has no NaN or infinity: such a value would turn the file unreadable at the next start.
+    if (!std::isfinite(value)) {
+        log::warning("settings: ignoring a value for \"" + std::string(key) + "\" that is not a finite number");
+        return;
+    }
+    set(key, value);
+}
+void SettingsStore::set_string(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+bool SettingsStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SettingsStore::delete_key(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void SettingsStore::delete_all() { values_.clear(); }
+
+std::string SettingsStore::to_text() const {
+    Json root = {{kInts, Json::object()}, {kFloats, Json::object()}, {kStrings, Json::object()}};
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value)) root[kInts][key] = *i;
+        if (const float* f = std::get_if<float>(&value)) root[kFloats][key] = *f;
+        if (const std::string* s = std::get_if<std::string>(&value)) root[kStrings][key] = *s;
+    }
+    return root.dump(2) + "\n";
+}
+
+bool SettingsStore::save() {
+    if (!writable_) {
+        log::error("settings: not saving over " + backend_->where() + ", which could not be read or set aside");
+        return false;
+    }
+    return backend_->write(to_text());
+}
+
+}  // namespace engine
