@@ -22,7 +22,4 @@ struct EffectRecipe {
     std::vector<LayerDesc> layers;
 };
 
-// Renders the recipe into a finished clip: mixed, looped and normalised.
-AudioBuffer render_effect(const EffectRecipe& recipe);
-
 }  // namespace synth

@@ -1,4 +1,4 @@
-#include "tools/synth/effect_recipe.hpp"
+#include "tools/synth/effect_renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ std::vector<Placed> render_layers(const EffectRecipe& recipe) {
     for (const LayerDesc& layer : recipe.layers) {
         for (int copy = 0; copy < std::max(layer.scatter.count, 1); ++copy) {
             const ScatterDesc& s = layer.scatter;
-            const double start = layer.start + (copy > 0 || s.count > 1 ? random.uniform() * s.spread : 0.0);
+            const double start = layer.start + (s.count > 1 ? random.uniform() * s.spread : 0.0);
             NotePlay play;
             play.gate = layer.duration;
             play.pitch_shift = s.pitch_jitter * random.noise();

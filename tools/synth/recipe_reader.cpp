@@ -3,8 +3,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "tools/synth/effect_renderer.hpp"
 #include "tools/synth/json_value.hpp"
 #include "tools/synth/recipe_fields.hpp"
+#include "tools/synth/song_renderer.hpp"
 
 namespace synth {
 

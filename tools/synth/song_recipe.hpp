@@ -56,8 +56,4 @@ struct SongRecipe {
     std::uint64_t seed = 1;
 };
 
-// Renders the whole song as a stereo loop: notes ringing past the end, and
-// the room's tail, continue at the start, so the clip repeats without a seam.
-AudioBuffer render_song(const SongRecipe& recipe);
-
 }  // namespace synth

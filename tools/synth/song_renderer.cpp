@@ -1,4 +1,4 @@
-#include "tools/synth/song_recipe.hpp"
+#include "tools/synth/song_renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -60,14 +60,15 @@ private:
     void read_chords() {
         const auto bars = split_bars(expand_phrases(recipe_.chords, recipe_.phrases));
         if (bars.empty()) throw std::runtime_error("the song has no chords");
+        std::optional<Chord> chord;
         for (const auto& bar : bars) {
             if (steps_per_bar_ % bar.size() != 0)
                 throw std::runtime_error("a bar of " + std::to_string(bar.size()) + " chords does not divide " +
                                          std::to_string(steps_per_bar_) + " steps");
             for (const std::string& token : bar) {
-                if (token != "-") current_chord_ = parse_chord(token);
-                if (!current_chord_) throw std::runtime_error("the chords start with a hold");
-                chords_.insert(chords_.end(), steps_per_bar_ / bar.size(), *current_chord_);
+                if (token != "-") chord = parse_chord(token);
+                if (!chord) throw std::runtime_error("the chords start with a hold");
+                chords_.insert(chords_.end(), steps_per_bar_ / bar.size(), *chord);
             }
         }
     }
@@ -206,7 +207,6 @@ private:
     std::size_t steps_per_bar_;
     double step_seconds_;
     Random random_;
-    std::optional<Chord> current_chord_;
     std::vector<Chord> chords_;  // the chord at every step of the song
     std::map<std::string, std::vector<RenderedLayer>> cache_;
 };
