@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/tween/tween_property.hpp"
@@ -39,11 +40,16 @@ RunningTween::RunningTween(TweenId id, TweenDesc desc, TweenClock started_at)
     desc_.object = nullptr;  // the weak handle above is what counts from here on
 }
 
+long long RunningTween::leg_count() const {
+    if (desc_.loop == LoopMode::none) return 1;
+    if (desc_.loop_count == kForever) return kForever;
+    return std::max(1, desc_.loop_count) * (desc_.loop == LoopMode::ping_pong ? 2LL : 1LL);
+}
+
 double RunningTween::total_time() const {
-    if (desc_.loop != LoopMode::none && desc_.loop_count == kForever) return std::numeric_limits<double>::infinity();
-    long long passes = desc_.loop == LoopMode::none ? 1 : desc_.loop_count;
-    if (desc_.loop == LoopMode::ping_pong) passes *= 2;
-    return desc_.delay + desc_.duration * static_cast<double>(passes);
+    long long legs = leg_count();
+    if (legs == kForever) return std::numeric_limits<double>::infinity();
+    return desc_.delay + desc_.duration * static_cast<double>(legs);
 }
 
 TweenValue RunningTween::end_value(const TweenValue& from) const {
@@ -122,13 +128,12 @@ void RunningTween::advance(TweenClock now, TweenClock step) {
         if (clock + kTimeEpsilon < desc_.delay) return;
         started_ = true;
         begin();
-        if (!run(std::move(desc_.on_start))) return;
+        if (!run(std::exchange(desc_.on_start, {}))) return;
     }
 
     double t = std::max(0.0, clock - desc_.delay);
     bool ping_pong = desc_.loop == LoopMode::ping_pong;
-    long long legs = desc_.loop == LoopMode::none ? 1 : desc_.loop_count;
-    if (ping_pong && legs != kForever) legs *= 2;
+    long long legs = leg_count();
 
     // leg: the pass being played; completed: passes finished by now.
     long long leg = 0, completed = 0;
@@ -150,15 +155,14 @@ void RunningTween::advance(TweenClock now, TweenClock step) {
         }
     }
     apply(progress, ping_pong && leg % 2 == 1);
-    if (!run(desc_.on_update)) return;
+    if (desc_.on_update && !run(desc_.on_update)) return;
     while (passes_done_ < completed) {
         ++passes_done_;
-        if (!run(desc_.on_pass)) return;
+        if (desc_.on_pass && !run(desc_.on_pass)) return;
     }
     if (!done) return;
     finished_ = true;
-    auto on_complete = std::move(desc_.on_complete);
-    if (on_complete) on_complete();
+    run(std::exchange(desc_.on_complete, {}));
 }
 
 }  // namespace engine

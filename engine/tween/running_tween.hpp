@@ -44,6 +44,8 @@ private:
         Ref<Component> component;  // empty for transform and plain-value tweens
         TweenValue from, to;
     };
+    // Passes to play (a ping-pong round trip is two), or kForever.
+    long long leg_count() const;
     void begin();
     TweenValue end_value(const TweenValue& from) const;
     void apply(float progress, bool backwards);
