@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/behaviour.hpp"
 #include "tween_fixture.hpp"
 
 using engine::Ease;
@@ -34,6 +35,30 @@ TEST_F(TweenTest, ZeroDurationEndsAtTheNextUpdateNotAtOnce) {
     frames(1);
     EXPECT_EQ(chained_completed, 1);
     EXPECT_EQ(completed, 1);
+}
+
+// Starts a zero-length tween and a 0.2 s call from its first on_frame, noting the game clock.
+class Starter : public engine::Behaviour {
+public:
+    static engine::TypeInfo describe() { return engine::describe<Starter>("Starter"); }
+    double started_at = -1, instant_at = -1, call_at = -1;
+    void on_frame() override {
+        if (started_at >= 0) return;
+        auto& time = engine::Engine::current().time();
+        started_at = time.time;
+        tween::scale(object(), 0.0f, 0).on_complete([this, &time] { instant_at = time.time; });
+        tween::call(0.2, [this, &time] { call_at = time.time; });
+    }
+};
+
+TEST_F(TweenTest, TimeCountsFromTheCallNotFromTheTweenStage) {
+    auto& starter = make().add_component<Starter>();
+    frames(1);
+    EXPECT_EQ(starter.instant_at, starter.started_at);  // the same frame's tween update
+    frames(11);
+    EXPECT_LT(starter.call_at, 0);
+    frames(1);
+    EXPECT_NEAR(starter.call_at - starter.started_at, 0.2, 1e-9);
 }
 
 TEST_F(TweenTest, DelayThenPingPongTwiceEndsWhereItBegan) {
