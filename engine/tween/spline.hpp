@@ -23,7 +23,6 @@ public:
     Vec3 direction(float progress) const;
     // Length of the curve from the second entry to the last-but-one.
     float length() const { return cumulative_.back(); }
-    const std::vector<Vec3>& route() const { return route_; }
 
 private:
     int segment_count() const { return static_cast<int>(route_.size()) - 3; }

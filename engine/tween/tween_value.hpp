@@ -18,7 +18,6 @@ struct TweenValue {
     constexpr Vec2 vec2() const { return {x, y}; }
     constexpr Vec3 vec3() const { return {x, y, z}; }
     constexpr Color color() const { return {x, y, z, w}; }
-    constexpr bool operator==(const TweenValue&) const = default;
 };
 
 // Not clamped: back and elastic curves carry a tween past its ends.
