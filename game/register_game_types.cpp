@@ -2,11 +2,23 @@
 
 #include "engine/core/type_registry.hpp"
 #include "game/level/_moje.hpp"
+#include "game/menu/_menu.hpp"
+#include "game/player/znovuzrodenie_skript.hpp"
+#include "game/sound/PlaySound.hpp"
+#include "game/sound/default_volume_skript.hpp"
+#include "game/sound/player_prefs.hpp"
+#include "game/sound/prepni_button.hpp"
 
 namespace game {
 
 void register_game_types(engine::TypeRegistry& registry) {
     registry.add_class_state_reset(&_moje::reset_class_state);
+    registry.add<_menu>();
+    registry.add<znovuzrodenie_skript>();
+    registry.add<PlaySound>();
+    registry.add<default_volume_skript>();
+    registry.add<player_prefs>();
+    registry.add<prepni_button>();
 }
 
 }  // namespace game

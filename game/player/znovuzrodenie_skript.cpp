@@ -1,0 +1,40 @@
+#include "game/player/znovuzrodenie_skript.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/core/type_builder.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+
+namespace game {
+
+engine::TypeInfo znovuzrodenie_skript::describe() {
+    return engine::describe<znovuzrodenie_skript>("znovuzrodenie_skript")
+        .field("target", &znovuzrodenie_skript::target)
+        .field("nahodny_impulz", &znovuzrodenie_skript::nahodny_impulz)
+        .field("nahodny_moment", &znovuzrodenie_skript::nahodny_moment);
+}
+
+void znovuzrodenie_skript::on_first_active() {
+    if (!target) return;
+    poloha = target->object().transform().position2();
+    vykonaj_impulz();
+}
+
+void znovuzrodenie_skript::vykonaj_impulz() {
+    auto* body = target ? target->object().get_component<engine::RigidBody>() : nullptr;
+    if (!body) return;
+    if (nahodny_impulz != 0) body->set_velocity({engine::random::range(-nahodny_impulz, nahodny_impulz), 0});
+    if (nahodny_moment != 0) body->set_angular_velocity(engine::random::range(-nahodny_moment, nahodny_moment));
+}
+
+void znovuzrodenie_skript::on_trigger_enter(engine::Collider& other) {
+    if (!target || &other.object() != &target->object()) return;
+    target->object().transform().set_position(engine::Vec3{poloha.x, poloha.y, 0});
+    if (auto* body = target->object().get_component<engine::RigidBody>()) {
+        body->set_velocity({0, 0});
+        body->set_angular_velocity(0);
+    }
+    vykonaj_impulz();
+}
+
+}  // namespace game
