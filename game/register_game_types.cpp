@@ -1,6 +1,10 @@
 #include "game/register_game_types.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "game/zones/kopiruj_polohu.hpp"
+#include "game/zones/neklop.hpp"
+#include "game/player/cumil_skript.hpp"
+#include "game/level/_game.hpp"
 #include "game/level/_moje.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/player/znovuzrodenie_skript.hpp"
@@ -19,6 +23,10 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<default_volume_skript>();
     registry.add<player_prefs>();
     registry.add<prepni_button>();
+    registry.add<_game>();
+    registry.add<cumil_skript>();
+    registry.add<neklop>();
+    registry.add<kopiruj_polohu>();
 }
 
 }  // namespace game
