@@ -1,0 +1,31 @@
+#pragma once
+// The table of named physics materials, read from data/physics/materials.json on first use:
+//   { "materials": { "lad_mat": { "friction": 0.02, "bounciness": 0 }, ... } }
+// Shared by every scene; materials handed out are immutable, copy one to make a private variant.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/physics/physics_material.hpp"
+
+namespace engine {
+
+class PhysicsMaterials {
+public:
+    // nullptr when no material has that name.
+    static std::shared_ptr<const PhysicsMaterial> find(const std::string& name);
+    // A private copy of a named material, free to change (nullptr when missing).
+    static std::shared_ptr<PhysicsMaterial> copy(const std::string& name);
+    // Replaces the table with a file's contents. Throws LoadError-like std::runtime_error naming the file.
+    static void load(const std::string& file);
+    // Forgets the table; the next find reads the data file again (tests).
+    static void reset();
+    // What colliders use when they name no material.
+    static std::shared_ptr<const PhysicsMaterial> default_material();
+
+private:
+    static std::map<std::string, std::shared_ptr<const PhysicsMaterial>>& table();
+    static bool& loaded();
+};
+
+}  // namespace engine
