@@ -17,6 +17,11 @@ AudioDevice*& current_slot() {
     return current;
 }
 
+std::unique_ptr<AudioDevice>& fallback_slot() {
+    static std::unique_ptr<AudioDevice> fallback;
+    return fallback;
+}
+
 std::unique_ptr<AudioBackend> open_backend(const AudioDeviceDesc& desc) {
     if (!desc.silent) {
         try {
@@ -53,11 +58,12 @@ AudioDevice::~AudioDevice() {
 }
 
 AudioDevice& AudioDevice::current() {
-    if (!current_slot()) {
-        static AudioDevice fallback(std::make_unique<SilentBackend>());
-        current_slot() = &fallback;
-    }
+    if (!current_slot()) fallback_slot() = std::make_unique<AudioDevice>(std::make_unique<SilentBackend>());
     return *current_slot();
+}
+
+void AudioDevice::reset_fallback() {
+    if (fallback_slot() && current_slot() == fallback_slot().get()) fallback_slot().reset();
 }
 
 void AudioDevice::set_master_volume(float volume) {

@@ -56,6 +56,9 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     static AudioDevice& current();
+    // Drops the process-wide silent device (class-wide state reset), so no mixer setting or master
+    // volume carries over into the next test or run. Does nothing while another device is current.
+    static void reset_fallback();
     const Lifetime& lifetime() const { return lifetime_; }
 
     AudioBackend& backend() { return *backend_; }

@@ -24,6 +24,7 @@ PcmData read_wav(const std::string& path) {
     Uint32 length = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &raw, &length)) fail(path, SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
+    if (length == 0) fail(path, "no samples");
 
     const int channels = spec.channels > 2 ? 2 : spec.channels;
     SDL_AudioCVT cvt;

@@ -5,6 +5,9 @@
 
 namespace engine {
 
-void register_audio_types(TypeRegistry& registry) { registry.add<AudioSource>(); }
+void register_audio_types(TypeRegistry& registry) {
+    registry.add<AudioSource>();
+    registry.add_class_state_reset(&AudioDevice::reset_fallback);
+}
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 namespace engine {
 class TypeRegistry;
-// AudioSource.
+// AudioSource, and the reset of the process-wide silent device.
 void register_audio_types(TypeRegistry& registry);
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/audio/register_audio_types.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/physics/register_physics_types.hpp"
 #include "engine/services/register_services_types.hpp"
 #include "engine/store/register_store_types.hpp"
 
@@ -11,7 +10,6 @@ namespace engine {
 // One line per facility; each facility's register_*_types adds its own component types.
 void register_engine_types(TypeRegistry& registry) {
     register_audio_types(registry);
-    register_physics_types(registry);
     register_services_types(registry);
     register_store_types(registry);
 }

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/type_registry.hpp"
 #include "support/engine_fixture.hpp"
 #include "wav_writer.hpp"
 
@@ -235,6 +236,35 @@ TEST_F(AudioSourceTest, ChangingTheClipStopsTheSource) {
     s.play();
     ASSERT_NE(s.loaded_clip(), nullptr);
     EXPECT_NEAR(s.loaded_clip()->duration, 0.5, 1e-9);
+}
+
+// Game tests run without an AudioSystem: their sources play on a shared silent device, which the
+// class-wide reset drops so that settings made in one test never reach the next.
+class SharedSilentDeviceTest : public test_support::EngineTest {};
+
+TEST_F(SharedSilentDeviceTest, SourcesWithoutAnAudioSystemPlaySilentlyAndTheResetForgetsSettings) {
+    std::string pattern = ::testing::TempDir() + "/shared_audio_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string clip = pattern + "/tone.wav";
+    audio_test::write_tone(clip, 0.2);
+    auto& s = scene().create_object("channel").add_component<AudioSource>();
+    s.set_clip(clip);
+    s.play();
+    EXPECT_TRUE(s.is_playing());
+    EXPECT_TRUE(engine::AudioDevice::current().silent());
+    engine::AudioDevice::current().mixer().set_float("music_volume", -80);
+    engine::AudioDevice::current().set_master_volume(0);
+
+    engine::TypeRegistry::global().reset_all_class_state();
+    float music_db = 1;
+    ASSERT_TRUE(engine::AudioDevice::current().mixer().get_float("music_volume", music_db));
+    EXPECT_EQ(music_db, 0);
+    EXPECT_EQ(engine::AudioDevice::current().master_volume(), 1);
+    // The source went quiet with its device and plays again on the new one.
+    EXPECT_FALSE(s.is_playing());
+    s.play();
+    EXPECT_TRUE(s.is_playing());
+    fs::remove_all(pattern);
 }
 
 }  // namespace
