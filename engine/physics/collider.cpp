@@ -122,7 +122,20 @@ RigidBody* Collider::find_host() const {
 
 const Transform& Collider::host_transform() const { return host_ ? host_->transform() : transform(); }
 
-unsigned Collider::relative_revision() const { return transform().revision() - host_transform().revision(); }
+unsigned Collider::relative_revision() const {
+    // On the body's own object nothing can move between the two.
+    if (host_ && &host_->object() == &object()) return 0;
+    return transform().revision() - host_transform().revision();
+}
+
+void Collider::refresh_listeners() {
+    auto any_running = [](const SceneObject& o) {
+        for (const auto& c : o.components())
+            if (c->is_behaviour() && c->is_active_and_enabled()) return true;
+        return false;
+    };
+    has_listeners_ = any_running(object()) || (host_ && &host_->object() != &object() && any_running(host_->object()));
+}
 
 void Collider::rebuild() {
     release(false);
@@ -151,6 +164,7 @@ void Collider::build() {
     built_relative_revision_ = relative_revision();
     world_->add_collider(*this);
     if (host_) host_->refresh_mass();
+    refresh_listeners();
 }
 
 void Collider::release(bool deliver_ends) {
@@ -296,6 +310,7 @@ bool Collider::update_fixtures_in_place() {
 
 void Collider::before_step() {
     if (!built_) return;
+    refresh_listeners();
     if (object().layer() != built_layer_) {
         built_layer_ = object().layer();
         world_->refilter(*this);

@@ -71,6 +71,9 @@ public:
     // Once per step before the world steps: layer changes, geometry changes, static placement.
     void before_step();
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+    // Whether any behaviour on its object or its body's object was running at the step's start:
+    // contacts of colliders nobody listens to cost nothing to deliver.
+    bool has_listeners() const { return has_listeners_; }
     b2Body* host_b2_body() const;
 
 protected:
@@ -95,7 +98,7 @@ private:
     const Transform& host_transform() const;
     unsigned relative_revision() const;
     void apply_material();
-    void apply_filter_change();
+    void refresh_listeners();
 
     bool trigger_ = false;
     Vec2 offset_;
@@ -113,6 +116,7 @@ private:
     Vec2 built_scale_{1, 1};
     unsigned built_relative_revision_ = 0;
     unsigned static_revision_ = 0;
+    bool has_listeners_ = false;
 };
 
 }  // namespace engine

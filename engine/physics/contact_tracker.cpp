@@ -62,52 +62,57 @@ void ContactTracker::EndContact(b2Contact* contact) {
 
 void ContactTracker::deliver_step() {
     std::vector<Pair> ended;
-    std::vector<Key> ongoing;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (!it->second.contacts.empty()) {
-            ongoing.push_back(it->first);
             ++it;
             continue;
         }
         if (it->second.reported) ended.push_back(std::move(it->second));
         it = pairs_.erase(it);
     }
+    delivering_ = true;
     for (const Pair& pair : ended)
         if (pair.first_ref && pair.second_ref) deliver(pair, Phase::end);
-    // Callbacks may end pairs (disabling colliders) or add new ones: look each one up again.
-    for (const Key& key : ongoing) {
-        auto it = pairs_.find(key);
-        if (it == pairs_.end() || it->second.contacts.empty()) continue;
-        Pair& pair = it->second;
+    // Callbacks may end pairs (disabling colliders); those are skipped from then on.
+    for (auto& [key, pair] : pairs_) {
+        if (pair.gone || pair.contacts.empty()) continue;
         Phase phase = pair.reported ? Phase::stay : Phase::begin;
         pair.reported = true;
         deliver(pair, phase);
     }
+    delivering_ = false;
+    std::erase_if(pairs_, [](const auto& kv) { return kv.second.gone; });
     fresh_.clear();
 }
 
 void ContactTracker::end_contacts_of(const Collider& collider) {
     std::vector<Pair> ended;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.first != &collider && it->second.second != &collider) {
+        Pair& pair = it->second;
+        if (pair.gone || (pair.first != &collider && pair.second != &collider)) {
             ++it;
             continue;
         }
-        if (it->second.reported) ended.push_back(std::move(it->second));
-        it = pairs_.erase(it);
+        if (pair.reported) ended.push_back(pair);
+        if (delivering_) {
+            pair.gone = true;
+            ++it;
+        } else {
+            it = pairs_.erase(it);
+        }
     }
     for (const Pair& pair : ended)
         if (pair.first_ref && pair.second_ref) deliver(pair, Phase::end);
 }
 
 std::size_t ContactTracker::live_count() const {
-    return std::count_if(pairs_.begin(), pairs_.end(), [](const auto& kv) { return kv.second.reported; });
+    return std::count_if(pairs_.begin(), pairs_.end(), [](const auto& kv) { return kv.second.reported && !kv.second.gone; });
 }
 
 std::vector<Collider*> ContactTracker::touching(const Collider& collider) const {
     std::vector<Collider*> out;
     for (const auto& [key, pair] : pairs_) {
-        if (!pair.reported) continue;
+        if (!pair.reported || pair.gone) continue;
         if (pair.first == &collider) out.push_back(pair.second);
         if (pair.second == &collider) out.push_back(pair.first);
     }
@@ -130,6 +135,7 @@ static std::vector<Ref<Behaviour>> listeners_of(const Collider& collider) {
 }
 
 void ContactTracker::deliver(const Pair& pair, Phase phase) const {
+    if (!pair.first->has_listeners() && !pair.second->has_listeners()) return;
     // Everything is read before the first callback: callbacks may destroy shapes and with them the
     // Box2D contacts, or end this very pair.
     std::vector<Ref<Behaviour>> first_listeners = listeners_of(*pair.first);

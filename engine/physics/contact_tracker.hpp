@@ -42,6 +42,7 @@ private:
         Ref<Collider> first_ref, second_ref;
         bool trigger = false;
         bool reported = false;  // begin delivered, end not yet
+        bool gone = false;      // ended while callbacks ran; erased after them
         std::vector<b2Contact*> contacts;
     };
     enum class Phase { begin, stay, end };
@@ -61,6 +62,8 @@ private:
 
     std::map<Key, Pair> pairs_;
     std::vector<FreshImpulse> fresh_;
+    // While the step's callbacks run, pairs are only marked gone, so the walk over them stays valid.
+    bool delivering_ = false;
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Base of the joints. A joint ties the rigid body on its own object to its connected body, or to the
 // world when none is set. The anchor is in the own object's local space; the connected anchor in the
 // connected body's object's local space (a world point when connected to the world) and, while
-// auto_configure_connected_anchor holds, is taken from wherever the anchor is when the joint is built.
+// auto_configure_connected_anchor holds (the default, except for springs), is taken from wherever the
+// anchor is when the joint is built.
 // Joints are built at the next physics step after they are enabled or their bodies or anchors change
 // (or earlier, when game code reads their state); disabling removes the joint from the world.
 // Angles are measured own body relative to connected body: a positive hinge motor turns the own body
@@ -24,6 +25,7 @@ class PhysicsWorld;
 class Joint : public Component {
 public:
     static TypeInfo describe();
+    Joint() = default;
 
     // The body on this object (the joint does nothing without one).
     RigidBody* body() const;
@@ -66,6 +68,9 @@ public:
     };
 
 protected:
+    // Joints that join body centres by default (springs) start with auto-configuring off.
+    explicit Joint(bool auto_configure_connected_anchor)
+        : auto_configure_connected_anchor_(auto_configure_connected_anchor) {}
     virtual b2Joint* create(const BuildContext& context) = 0;
     // The live Box2D joint (built on demand), or nullptr.
     b2Joint* live();

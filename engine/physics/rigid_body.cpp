@@ -183,6 +183,7 @@ float RigidBody::inertia() const { return body_ ? body_->GetInertia() - body_->G
 void RigidBody::refresh_mass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     body_->ResetMassData();
+    if (use_auto_mass_ && !center_of_mass_set_) return;  // Box2D's own figures, untouched
     b2MassData data;
     body_->GetMassData(&data);
     float about_centre = data.I - data.mass * data.center.LengthSquared();

@@ -9,6 +9,8 @@ namespace engine {
 class SpringJoint : public Joint {
 public:
     static TypeInfo describe();
+    // Joins the two bodies' origins unless anchors are given.
+    SpringJoint() : Joint(false) {}
 
     float distance() const { return distance_; }
     // Also stops auto-configuring it.
