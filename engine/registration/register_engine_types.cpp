@@ -4,6 +4,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/services/register_services_types.hpp"
 #include "engine/store/register_store_types.hpp"
+#include "engine/ui/register_ui_types.hpp"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void register_engine_types(TypeRegistry& registry) {
     register_audio_types(registry);
     register_services_types(registry);
     register_store_types(registry);
+    register_ui_types(registry);
 }
 
 }  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/button.hpp"
+
+namespace engine {
+
+TypeInfo Button::describe() {
+    return engine::describe<Button>("Button")
+        .field("interactable", &Button::interactable_)
+        .field("on_click", &Button::on_click_);
+}
+
+void Button::click() const {
+    if (!interactable_) return;
+    for (const OperationBinding& b : on_click_) b.invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/ui/ui_image.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/field_codec.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::array<const char*, 4> kFillNames = {"none", "horizontal", "vertical", "radial"};
+
+// A point of the unit square (0..1 both ways, y up) where a ray from the centre at `degrees`
+// (counter-clockwise from +x) leaves it.
+Vec2 square_exit(float degrees) {
+    const Vec2 d{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+    const float t = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+    return Vec2{0.5f, 0.5f} + d * t;
+}
+
+// The filled part as a polygon in unit-square coordinates (a fan around the first point for radial).
+std::vector<Vec2> fill_polygon(FillMethod method, float amount, int origin, bool clockwise) {
+    if (method == FillMethod::none || amount >= 1) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    if (method == FillMethod::horizontal) {
+        const float a = origin == 1 ? 1 - amount : 0, b = origin == 1 ? 1 : amount;
+        return {{a, 0}, {b, 0}, {b, 1}, {a, 1}};
+    }
+    if (method == FillMethod::vertical) {
+        const float a = origin == 1 ? 1 - amount : 0, b = origin == 1 ? 1 : amount;
+        return {{0, a}, {1, a}, {1, b}, {0, b}};
+    }
+    // Radial: start direction bottom, right, top, left; sweep by amount x 360 degrees.
+    const float start = -90.0f + 90.0f * float(origin % 4);
+    const float sweep = 360.0f * amount * (clockwise ? -1.0f : 1.0f);
+    const float end = start + sweep;
+    std::vector<float> corners;  // the square's corners (45 + k x 90 degrees) the sweep passes
+    for (int k = -8; k <= 8; ++k) {
+        const float c = 45.0f + 90.0f * float(k);
+        if (c > std::min(start, end) && c < std::max(start, end)) corners.push_back(c);
+    }
+    if (clockwise) std::reverse(corners.begin(), corners.end());
+    std::vector<Vec2> fan{{0.5f, 0.5f}, square_exit(start)};
+    for (float c : corners) fan.push_back(square_exit(c));
+    fan.push_back(square_exit(start + sweep));
+    return fan;
+}
+
+}  // namespace
+
+TypeInfo UiImage::describe() {
+    return engine::describe<UiImage>("UiImage")
+        .inherit(type_of<Graphic>())
+        .property("sprite", &UiImage::sprite_data, &UiImage::set_sprite_name)
+        .property("fill_method", &UiImage::fill_method_name, &UiImage::set_fill_method_name)
+        .property("fill_amount", &UiImage::fill_amount, &UiImage::set_fill_amount)
+        .field("fill_origin", &UiImage::fill_origin_)
+        .field("fill_clockwise", &UiImage::fill_clockwise_);
+}
+
+void UiImage::set_sprite_name(std::string name) {
+    sprite_name_ = std::move(name);
+    sprite_looked_up_ = false;
+}
+
+const Sprite* UiImage::sprite() const {
+    if (!sprite_looked_up_) {
+        sprite_ = sprite_name_.empty() ? nullptr : SpriteLibrary::global().find(sprite_name_);
+        sprite_looked_up_ = true;
+    }
+    return sprite_;
+}
+
+std::string UiImage::fill_method_name() const { return kFillNames[std::size_t(fill_method_)]; }
+
+void UiImage::set_fill_method_name(std::string name) {
+    for (std::size_t i = 0; i < kFillNames.size(); ++i)
+        if (name == kFillNames[i]) {
+            fill_method_ = FillMethod(i);
+            return;
+        }
+    throw FieldError("expected \"none\", \"horizontal\", \"vertical\" or \"radial\", got \"" + name + "\"");
+}
+
+void UiImage::draw(const UiDrawContext& context) {
+    const RectTransform* rect_transform_ = rect_transform();
+    if (!rect_transform_ || color_.a <= 0 || (fill_method_ != FillMethod::none && fill_amount_ <= 0)) return;
+    const UiRect rect = rect_transform_->rect();
+    const ElementFrame frame = context.frame(transform());
+    const Sprite* s = sprite();
+    const Image* image = s ? &s->sheet->image() : nullptr;
+    const Vec2 image_size = image ? Vec2{float(image->width()), float(image->height())} : Vec2{1, 1};
+
+    const std::vector<Vec2> polygon = fill_polygon(fill_method_, fill_amount_, fill_origin_, fill_clockwise_);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(polygon.size());
+    for (Vec2 p : polygon) {
+        Vec2 uv{};
+        if (s)  // the sprite rect runs top-down in the sheet
+            uv = {(float(s->rect.x) + p.x * float(s->rect.w)) / image_size.x,
+                  (float(s->rect.y) + (1 - p.y) * float(s->rect.h)) / image_size.y};
+        vertices.push_back(ui_vertex(frame.map(rect.min + Vec2{p.x * rect.size.x, p.y * rect.size.y}), color_, uv));
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < int(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    context.painter.mesh(image, vertices, indices);
+}
+
+}  // namespace engine

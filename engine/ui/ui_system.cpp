@@ -1,0 +1,112 @@
+#include "engine/ui/ui_system.hpp"
+
+#include <algorithm>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/render/render_device.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/gui.hpp"
+#include "engine/ui/pointer_image.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+namespace {
+
+void layout_subtree(SceneObject& object) {
+    for (Transform* child : object.transform().children()) {
+        if (RectTransform* rect = child->object().get_component<RectTransform>()) rect->layout();
+        layout_subtree(child->object());
+    }
+}
+
+void collect_from(const SceneObject& object, std::vector<Graphic*>& out) {
+    if (!object.active_self()) return;
+    for (Graphic* g : object.get_components<Graphic>())
+        if (g->enabled()) out.push_back(g);
+    for (const Transform* child : object.transform().children()) collect_from(child->object(), out);
+}
+
+std::vector<PointerSample> pointer_samples(const Input& input) {
+    std::vector<PointerSample> out;
+    if (input.mouse_present())
+        out.push_back({-1, input.mouse_position(), input.mouse_pressed(MouseButton::left),
+                       input.mouse_held(MouseButton::left), input.mouse_released(MouseButton::left), false, true});
+    for (const Touch& t : input.touches()) {
+        if (t.finger_id == kMouseTouchId) continue;  // the mouse is already a pointer
+        const bool down = t.phase == TouchPhase::began || t.phase == TouchPhase::moved || t.phase == TouchPhase::stationary;
+        out.push_back({t.finger_id, t.position, t.phase == TouchPhase::began, down, t.phase == TouchPhase::ended,
+                       t.phase == TouchPhase::cancelled, false});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Canvas*> canvases_in_drawing_order(const Scene& scene) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : scene.find_components<Canvas>())
+        if (c->enabled()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sort_order() < b->sort_order(); });
+    return canvases;
+}
+
+void collect_graphics(const Canvas& canvas, std::vector<Graphic*>& out) { collect_from(canvas.object(), out); }
+
+UiSystem::UiSystem(const UiSystemDesc& desc) : pointers_(desc.drag_threshold) {}
+
+void UiSystem::layout(Scene& scene) {
+    for (Canvas* canvas : canvases_in_drawing_order(scene)) {
+        canvas->fit_to_screen();
+        layout_subtree(canvas->object());
+    }
+}
+
+SceneObject* UiSystem::hit(Scene& scene, Vec2 screen) {
+    const std::vector<Canvas*> canvases = canvases_in_drawing_order(scene);
+    std::vector<Graphic*> graphics;
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        graphics.clear();
+        collect_graphics(**c, graphics);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+            if ((*g)->raycast_target() && (*g)->contains_screen_point(screen)) return &(*g)->object();
+    }
+    return nullptr;
+}
+
+void UiSystem::draw(Scene& scene, Painter& painter) {
+    const UiDrawContext context{painter, float(painter.device().height())};
+    std::vector<Graphic*> graphics;
+    for (Canvas* canvas : canvases_in_drawing_order(scene)) {
+        graphics.clear();
+        collect_graphics(*canvas, graphics);
+        for (Graphic* g : graphics) g->draw(context);
+    }
+}
+
+void UiSystem::poll_input(Engine& engine) {
+    Scene& scene = engine.scene();
+    layout(scene);
+    pointers_.dispatch(pointer_samples(input()), [&scene](Vec2 p) { return hit(scene, p); });
+}
+
+void UiSystem::render(Scene& scene) {
+    layout(scene);
+    RenderSystem* renderer = Engine::current().system<RenderSystem>();
+    if (!renderer || !renderer->device().draws()) return;
+    Painter& painter = renderer->painter();
+    painter.set_viewport(nullptr);
+    draw(scene, painter);
+    PointerImage::draw_software(painter, input().mouse_position());
+    gui::begin(painter);
+}
+
+void UiSystem::present(Scene&) { gui::end(); }
+
+void UiSystem::scene_activated(Scene&) { pointers_.clear(); }
+
+}  // namespace engine
