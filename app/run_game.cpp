@@ -1,5 +1,7 @@
 #include "app/run_game.hpp"
 
+#include "app/engine_systems.hpp"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,7 @@ int run_game(const Options& options) {
     registry.reset_all_class_state();
 
     engine::Engine engine;
+    add_engine_systems(engine, options);
     try {
         engine.scenes().load_now(options.scene.empty() ? first_scene() : options.scene);
     } catch (const engine::LoadError& e) {

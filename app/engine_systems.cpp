@@ -1,0 +1,20 @@
+#include "app/engine_systems.hpp"
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/services/application_services.hpp"
+#include "engine/services/services_system.hpp"
+#include "engine/tween/tween_system.hpp"
+
+namespace app {
+
+void add_engine_systems(engine::Engine& engine, const Options& options) {
+    engine::ApplicationServices::configure_global({.headless = options.headless});
+    engine.add_system<engine::PhysicsSystem>();
+    engine.add_system<engine::TweenSystem>();
+    engine.add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = options.headless});
+    engine.add_system<engine::ServicesSystem>();
+}
+
+}  // namespace app
