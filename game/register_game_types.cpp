@@ -1,6 +1,10 @@
 #include "game/register_game_types.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "game/menu/GDPR.hpp"
+#include "game/menu/preloader_skript.hpp"
+#include "game/menu_character/funny_tween.hpp"
+#include "game/menu_character/oblaky_menu_skript.hpp"
 #include "game/zones/kopiruj_polohu.hpp"
 #include "game/zones/neklop.hpp"
 #include "game/player/cumil_skript.hpp"
@@ -27,6 +31,10 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<cumil_skript>();
     registry.add<neklop>();
     registry.add<kopiruj_polohu>();
+    registry.add<GDPR>();
+    registry.add<preloader_skript>();
+    registry.add<funny_tween>();
+    registry.add<oblaky_menu_skript>();
 }
 
 }  // namespace game

@@ -1,0 +1,97 @@
+#include "game/menu/GDPR.hpp"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
+#include "engine/services/application_services.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/tween/anchored_position_target.hpp"
+
+namespace game {
+
+bool GDPR::prve_ukazanie_gdpr_v_hre = true;
+
+namespace {
+constexpr const char* kShownKey = "gdpr_ukazane";
+constexpr const char* kResultKey = "result_gdpr";
+constexpr const char* kResultSdkKey = "result_gdpr_sdk";
+}  // namespace
+
+engine::TypeInfo GDPR::describe() {
+    return engine::describe<GDPR>("GDPR")
+        .operation("gdpr_menu_prid", &GDPR::gdpr_menu_prid)
+        .operation("gdpr_menu_odid", &GDPR::gdpr_menu_odid)
+        .operation("onYesClick", &GDPR::onYesClick)
+        .operation("onNoClick", &GDPR::onNoClick)
+        .operation("onPLClick", &GDPR::onPLClick)
+        .operation("onCloseClick", &GDPR::onCloseClick)
+        .class_field("prve_ukazanie_gdpr_v_hre", &prve_ukazanie_gdpr_v_hre)
+        .reset_class_state(&GDPR::reset_class_state);
+}
+
+void GDPR::reset_class_state() { prve_ukazanie_gdpr_v_hre = true; }
+
+void GDPR::on_first_active() {
+    gdpr_menu = scene().find("gdpr_menu", true);
+    if (!gdpr_menu) engine::log::error("GDPR: no scene object gdpr_menu");
+    if (engine::SettingsStore::global().has_key(kShownKey)) return;
+    if (prve_ukazanie_gdpr_v_hre) {
+        prve_ukazanie_gdpr_v_hre = false;
+        gdpr_menu_prid();
+    }
+}
+
+void GDPR::gdpr_menu_prid() { move_dialog_to(0, 0); }
+
+void GDPR::gdpr_menu_odid() {
+    auto* rect = gdpr_menu ? gdpr_menu->get_component<engine::AnchoredPositionTarget>() : nullptr;
+    if (rect) move_dialog_to(5000, rect->anchored_position().y);
+}
+
+void GDPR::onYesClick() {
+    auto& store = engine::SettingsStore::global();
+    store.set_int(kShownKey, 1);
+    store.set_int(kResultKey, 1);
+    store.set_int(kResultSdkKey, 1);
+    gdpr_menu_odid();
+}
+
+void GDPR::onNoClick() {
+    auto& store = engine::SettingsStore::global();
+    store.set_int(kResultKey, 1);
+    store.set_int(kResultSdkKey, 0);
+    gdpr_menu_odid();
+}
+
+void GDPR::onPLClick() {
+    const std::string address = privacy_policy_address();
+    if (!address.empty()) engine::ApplicationServices::global().open_url(address);
+}
+
+void GDPR::onCloseClick() { gdpr_menu_odid(); }
+
+std::string GDPR::privacy_policy_address() {
+    const std::string file = engine::paths::data(kPolicyFile);
+    std::ifstream in(file);
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_object() && json.value("privacy_policy_address", nlohmann::json()).is_string())
+        return json["privacy_policy_address"].get<std::string>();
+    engine::log::error(file + ": no privacy_policy_address");
+    return {};
+}
+
+void GDPR::move_dialog_to(float x, float y) {
+    auto* rect = gdpr_menu ? gdpr_menu->get_component<engine::AnchoredPositionTarget>() : nullptr;
+    if (!rect) {
+        engine::log::error("GDPR: gdpr_menu is not an interface element");
+        return;
+    }
+    rect->set_anchored_position({x, y});
+}
+
+}  // namespace game
