@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/scene_loader.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "support/engine_fixture.hpp"
+#include "ui_test_scene.hpp"
+
+using namespace engine;
+using ui_test::ElementDesc;
+
+namespace {
+
+class RectLayoutTest : public test_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::set_size(1280, 720);
+    }
+    void TearDown() override {
+        Screen::set_size(1280, 720);
+        EngineTest::TearDown();
+    }
+    // The element's rect corners in screen pixels (origin bottom-left).
+    static std::pair<Vec2, Vec2> screen_rect(SceneObject& o) {
+        const UiRect r = o.get_component<RectTransform>()->rect();
+        return {o.transform().transform_point(r.min), o.transform().transform_point(r.max())};
+    }
+};
+
+TEST_F(RectLayoutTest, ElementsFollowTheScreenAtTwoWindowSizes) {
+    SceneObject& canvas = ui_test::make_canvas(scene());
+    // Pinned to the top-left corner, 20 units in; a full-width bar at the bottom; a centred box.
+    SceneObject& corner = ui_test::make_element(scene(), canvas, "corner", {{0, 1}, {0, 1}, {0, 1}, {20, -20}, {200, 50}});
+    SceneObject& bar = ui_test::make_element(scene(), canvas, "bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-40, 80}});
+    SceneObject& box = ui_test::make_element(scene(), canvas, "box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}});
+
+    struct Case {
+        int width, height;
+        float scale;
+        std::pair<Vec2, Vec2> corner, bar, box;
+    };
+    const Case cases[] = {
+        // The reference size: canvas units are pixels.
+        {1280, 720, 1, {{20, 650}, {220, 700}}, {{20, 10}, {1260, 90}}, {{490, 310}, {790, 410}}},
+        // Twice the reference: everything doubles.
+        {2560, 1440, 2, {{40, 1300}, {440, 1400}}, {{40, 20}, {2520, 180}}, {{980, 620}, {1580, 820}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Screen::set_size(c.width, c.height);
+        UiSystem::layout(scene());
+        EXPECT_FLOAT_EQ(canvas.get_component<Canvas>()->scale(), c.scale);
+        EXPECT_EQ(screen_rect(corner), c.corner);
+        EXPECT_EQ(screen_rect(bar), c.bar);
+        EXPECT_EQ(screen_rect(box), c.box);
+    }
+}
+
+TEST_F(RectLayoutTest, WiderScreenKeepsHeightAndWidthInBalance) {
+    SceneObject& canvas = ui_test::make_canvas(scene());
+    Screen::set_size(2560, 720);  // twice as wide, as tall
+    UiSystem::layout(scene());
+    const Canvas& c = *canvas.get_component<Canvas>();
+    EXPECT_NEAR(c.scale(), std::sqrt(2.0f), 1e-5f);
+    EXPECT_NEAR(c.size().x * c.scale(), 2560, 1e-3f);
+    EXPECT_NEAR(c.size().y * c.scale(), 720, 1e-3f);
+}
+
+TEST_F(RectLayoutTest, NestedStretchAndTransformMovesBecomeAnchoredMoves) {
+    SceneObject& canvas = ui_test::make_canvas(scene());
+    SceneObject& panel = ui_test::make_element(scene(), canvas, "panel", {{0.25f, 0}, {0.75f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    SceneObject& child = ui_test::make_element(scene(), panel, "child", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}});
+    UiSystem::layout(scene());
+    RectTransform& panel_rect = *panel.get_component<RectTransform>();
+    EXPECT_EQ(panel_rect.size(), (Vec2{640, 720}));
+    EXPECT_EQ(screen_rect(child).second, (Vec2{950, 710}));
+
+    // A drag moves the transform itself; the anchored position takes the move in and keeps it.
+    RectTransform& child_rect = *child.get_component<RectTransform>();
+    child.transform().set_position(child.transform().position2() + Vec2{-100, -5});
+    EXPECT_EQ(child_rect.anchored_position(), (Vec2{-110, -15}));
+    UiSystem::layout(scene());
+    EXPECT_EQ(screen_rect(child).second, (Vec2{850, 705}));
+
+    // Tweens write the anchored position through its interface.
+    AnchoredPositionTarget& target = child_rect;
+    target.set_anchored_position({0, 0});
+    EXPECT_EQ(screen_rect(child).second, (Vec2{960, 720}));
+}
+
+TEST_F(RectLayoutTest, SceneDataLaysOutOnCreate) {
+    nlohmann::json doc = R"({"name": "ui", "objects": [
+        {"name": "Canvas", "components": [{"type": "Canvas", "sort_order": 2}],
+         "children": [{"name": "level_txt", "components": [
+            {"type": "RectTransform", "anchor_min": [0, 1], "anchor_max": [0, 1], "pivot": [0, 1],
+             "anchored_position": [10, 290], "size_delta": [300, 60]},
+            {"type": "Label", "text": "level 7", "font_size": 40, "alignment": "upper_left"}]}]}]})"_json;
+    auto loaded = SceneLoader(TypeRegistry::global()).load_json(doc, "ui.json");
+    SceneObject* label = loaded->find_path("Canvas/level_txt");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->transform().local_position().xy(), (Vec2{-630, 650}));
+    EXPECT_EQ(label->get_component<RectTransform>()->anchored_position(), (Vec2{10, 290}));
+
+    doc["objects"][0]["children"][0]["components"][1]["alignment"] = "centre";
+    EXPECT_THROW(SceneLoader(TypeRegistry::global()).load_json(doc, "ui.json"), LoadError);
+}
+
+}  // namespace

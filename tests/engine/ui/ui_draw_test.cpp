@@ -1,0 +1,142 @@
+// Drawing on SDL's software renderer into an offscreen surface, read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include "engine/render/painter.hpp"
+#include "engine/render/render_device.hpp"
+#include "engine/ui/gui.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "support/engine_fixture.hpp"
+#include "ui_test_scene.hpp"
+
+using namespace engine;
+using ui_test::ElementDesc;
+
+namespace {
+
+class UiDrawTest : public test_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        device_ = std::make_unique<RenderDevice>(RenderDeviceDesc{.mode = RenderMode::offscreen, .width = 640, .height = 360});
+        painter_ = std::make_unique<Painter>(*device_);
+        Screen::set_size(640, 360);  // half the reference: one canvas unit is half a pixel
+        canvas_ = &ui_test::make_canvas(scene());
+    }
+    void TearDown() override {
+        painter_.reset();
+        device_.reset();
+        Screen::set_size(1280, 720);
+        EngineTest::TearDown();
+    }
+    std::unique_ptr<Image> draw() {
+        painter_->fill({0, 0, 0, 1});
+        UiSystem::layout(scene());
+        UiSystem::draw(scene(), *painter_);
+        painter_->flush();
+        return device_->capture();
+    }
+    // Pixels in a box (output pixels, origin top-left) that are not black.
+    static int lit(const Image& image, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgba8 p = image.pixel(x, y);
+                n += (p.r | p.g | p.b) > 40;
+            }
+        return n;
+    }
+
+    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<Painter> painter_;
+    SceneObject* canvas_ = nullptr;
+};
+
+TEST_F(UiDrawTest, PlainImageCoversItsRectInItsColour) {
+    SceneObject& box = ui_test::make_element(scene(), *canvas_, "box", ElementDesc{.position = {-200, 0}, .size = {200, 100}});
+    box.get_component<UiImage>()->set_color({1, 0, 0, 1});
+    const auto frame = draw();
+    // 200 x 100 units at 0.5 px each, centred 100 px left of the middle.
+    EXPECT_EQ(frame->pixel(220, 180), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(lit(*frame, 170, 155, 270, 205), 100 * 50);
+    EXPECT_EQ(lit(*frame, 0, 0, 640, 360), 100 * 50);
+}
+
+TEST_F(UiDrawTest, FillAmountCutsTheImage) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+        int left, right, top, bottom;  // lit pixels in each half of a 100 x 100 px image
+    };
+    const Case cases[] = {
+        {FillMethod::horizontal, 0, 0.5f, 5000, 0, 2500, 2500},
+        {FillMethod::horizontal, 1, 0.25f, 0, 2500, 1250, 1250},
+        {FillMethod::vertical, 0, 0.5f, 2500, 2500, 0, 5000},
+        {FillMethod::radial, 2, 0.5f, 0, 5000, 2500, 2500},  // from the top, clockwise: the right half
+        {FillMethod::none, 0, 0.1f, 5000, 5000, 5000, 5000},
+    };
+    SceneObject& gauge = ui_test::make_element(scene(), *canvas_, "bar", ElementDesc{.size = {200, 200}});
+    UiImage& image = *gauge.get_component<UiImage>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.method) * 10 + c.origin);
+        image.set_fill_method(c.method);
+        image.set_fill_origin(c.origin);
+        image.set_fill_amount(c.amount);
+        const auto frame = draw();
+        EXPECT_NEAR(lit(*frame, 270, 130, 320, 230), c.left, 110);
+        EXPECT_NEAR(lit(*frame, 320, 130, 370, 230), c.right, 110);
+        EXPECT_NEAR(lit(*frame, 270, 130, 370, 180), c.top, 110);
+        EXPECT_NEAR(lit(*frame, 270, 180, 370, 230), c.bottom, 110);
+    }
+}
+
+TEST_F(UiDrawTest, LabelDrawsTextAndInlineSpritesAndHidesWhenTransparent) {
+    SceneObject& o = ui_test::make_element(scene(), *canvas_, "score_txt",
+                                           ElementDesc{.position = {0, 0}, .size = {600, 100}, .image = false});
+    Label& label = o.add_component<Label>();
+    label.set_font_size(80);
+    label.set_alignment(TextAlignment::middle_left);
+    label.set_text("<sprite=1>12");
+    auto frame = draw();
+    // The label spans x 170..470 and y 155..205; the coin comes first, then the digits.
+    const int coin = lit(*frame, 170, 155, 195, 205);
+    const int digits = lit(*frame, 200, 155, 260, 205);
+    EXPECT_GT(coin, 200);
+    EXPECT_GT(digits, 100);
+    EXPECT_EQ(lit(*frame, 300, 155, 470, 205), 0);
+    const Rgba8 gold = frame->pixel(183, 180);
+    EXPECT_GT(gold.r, gold.b + 60) << "the coin is gold";
+
+    label.set_text("<color=red>12</color>");
+    frame = draw();
+    int red = 0;
+    for (int y = 155; y < 205; ++y)
+        for (int x = 170; x < 240; ++x) red += frame->pixel(x, y).r > 150 && frame->pixel(x, y).g < 60;
+    EXPECT_GT(red, 100);
+
+    label.set_alpha(0);
+    EXPECT_EQ(lit(*draw(), 0, 0, 640, 360), 0);
+}
+
+TEST_F(UiDrawTest, GuiBoxAndLabelDrawAtTheirRectAndMeasure) {
+    painter_->fill({0, 0, 0, 1});
+    GuiStyle style = GuiStyle::label();
+    style.font_size = 28;
+    const Vec2 size = style.calc_size("level 3\n60 FPS");
+    EXPECT_GT(size.y, 2 * 28 * 0.9f);
+    EXPECT_GT(size.x, 60);
+    gui::label({10, 10, size.x, size.y}, "level 3\n60 FPS", style);  // outside on_gui: nothing
+    gui::begin(*painter_);
+    gui::label({10, 10, size.x, size.y}, "level 3\n60 FPS", style);
+    gui::box({400, 200, 100, 50}, "");
+    gui::end();
+    painter_->flush();
+    const auto frame = device_->capture();
+    EXPECT_GT(lit(*frame, 10, 10, 10 + int(size.x), 10 + int(size.y)), 200);
+    EXPECT_EQ(lit(*frame, int(size.x) + 12, 0, 390, 360), 0);
+    const Rgba8 panel = frame->pixel(450, 225);
+    EXPECT_GT(int(panel.r) + panel.g + panel.b, 0);
+}
+
+}  // namespace
