@@ -38,7 +38,8 @@ void Collider::on_create() {
 
 void Collider::on_enable() { build(); }
 void Collider::on_disable() { release(true); }
-void Collider::on_destroy() { release(true); }
+// A whole scene going away tells nobody: only a destroyed object or component ends its contacts.
+void Collider::on_destroy() { release(destroying() || object().destroying()); }
 
 std::shared_ptr<const PhysicsMaterial> Collider::shared_material() const {
     return material_ ? material_ : PhysicsMaterials::default_material();

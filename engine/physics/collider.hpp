@@ -4,7 +4,8 @@
 // object by hand moves it). Its geometry follows its object's scale and its placement under the body:
 // change either and the shapes follow at the next step without breaking contacts.
 // A collider takes part in the world while it is enabled on an active object; disabling or destroying
-// it delivers the end of its contacts at once (see PhysicsWorld for the contact callbacks).
+// it delivers the end of its contacts at once (see PhysicsWorld for the contact callbacks), except when
+// its whole scene is unloaded.
 #include <cstdint>
 #include <memory>
 #include <string>

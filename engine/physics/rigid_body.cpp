@@ -111,7 +111,7 @@ void RigidBody::apply_enabled_state() {
     body_->SetEnabled(live);
 }
 
-void RigidBody::release_attachments() {
+void RigidBody::release_attachments(bool deliver_ends) {
     for (b2JointEdge* edge = body_->GetJointList(); edge;) {
         b2JointEdge* next = edge->next;
         reinterpret_cast<Joint*>(edge->joint->GetUserData().pointer)->release();
@@ -120,12 +120,13 @@ void RigidBody::release_attachments() {
     std::vector<Collider*> hosted;
     for (Collider* c : world_->colliders())
         if (c->attached_rigid_body() == this) hosted.push_back(c);
-    for (Collider* c : hosted) c->release(true);
+    for (Collider* c : hosted) c->release(deliver_ends);
 }
 
 void RigidBody::on_destroy() {
     if (!body_) return;
-    release_attachments();
+    // A whole scene going away tells nobody: only a destroyed object or component ends its contacts.
+    release_attachments(destroying() || object().destroying());
     b2Body* dying = body_;
     body_ = nullptr;
     // Surviving colliders below fall back to the next body up, or become static.

@@ -124,7 +124,7 @@ private:
     void apply_constraint_flags();
     void teleport_to_transform();
     void attach_colliders_below();
-    void release_attachments();
+    void release_attachments(bool deliver_ends);
 
     BodyType body_type_ = BodyType::dynamic;
     bool simulated_ = true;
