@@ -42,28 +42,21 @@ void Collider::on_disable() { release(true); }
 void Collider::on_destroy() { release(destroying() || object().destroying()); }
 
 std::shared_ptr<const PhysicsMaterial> Collider::shared_material() const {
-    return material_ ? material_ : PhysicsMaterials::default_material();
+    if (material_) return material_;
+    if (host_ && host_->shared_material()) return host_->shared_material();
+    return PhysicsMaterials::default_material();
 }
 
 void Collider::set_shared_material(std::shared_ptr<const PhysicsMaterial> material) {
     material_ = std::move(material);
-    material_name_ = material_ ? material_->name : std::string();
-    apply_material();
+    refresh_material();
 }
 
-std::string Collider::material_name() const { return material_name_; }
+std::string Collider::material_name() const { return material_ ? material_->name : std::string(); }
 
-void Collider::set_material_name(std::string name) {
-    if (name.empty()) {
-        set_shared_material(nullptr);
-        return;
-    }
-    auto found = PhysicsMaterials::find(name);
-    if (!found) throw FieldError("no physics material named \"" + name + "\"");
-    set_shared_material(found);
-}
+void Collider::set_material_name(std::string name) { set_shared_material(PhysicsMaterials::find_named_in_data(name)); }
 
-void Collider::apply_material() {
+void Collider::refresh_material() {
     if (!built_) return;
     auto material = shared_material();
     for (b2Fixture* f : fixtures_) {

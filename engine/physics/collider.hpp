@@ -38,8 +38,8 @@ public:
     float density() const { return density_; }
     void set_density(float density);
 
-    // The material in use (the default material when none was set). Shared: other colliders may hold
-    // the same one; copy it (PhysicsMaterials::copy) to change it alone, then set the copy.
+    // The material in use: its own, else its body's, else the default. Shared: other colliders may
+    // hold the same one; copy it (PhysicsMaterials::copy) to change it alone, then set the copy.
     std::shared_ptr<const PhysicsMaterial> shared_material() const;
     void set_shared_material(std::shared_ptr<const PhysicsMaterial> material);
     // The material by name (the data form); "" for the default. Throws FieldError for an unknown name.
@@ -72,6 +72,8 @@ public:
     // Once per step before the world steps: layer changes, geometry changes, static placement.
     void before_step();
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+    // Puts the material in use into the shapes and their ongoing contacts.
+    void refresh_material();
     // Whether any behaviour on its object or its body's object was running at the step's start:
     // contacts of colliders nobody listens to cost nothing to deliver.
     bool has_listeners() const { return has_listeners_; }
@@ -98,13 +100,11 @@ private:
     RigidBody* find_host() const;
     const Transform& host_transform() const;
     unsigned relative_revision() const;
-    void apply_material();
     void refresh_listeners();
 
     bool trigger_ = false;
     Vec2 offset_;
     float density_ = 1.0f;
-    std::string material_name_;
     std::shared_ptr<const PhysicsMaterial> material_;
 
     std::uint64_t serial_ = 0;

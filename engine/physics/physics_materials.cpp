@@ -1,5 +1,6 @@
 #include "engine/physics/physics_materials.hpp"
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/scene_loader.hpp"
 
@@ -49,6 +50,13 @@ std::shared_ptr<const PhysicsMaterial> PhysicsMaterials::find(const std::string&
     if (!loaded()) load(paths::data("physics/materials.json"));
     auto it = table().find(name);
     return it == table().end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const PhysicsMaterial> PhysicsMaterials::find_named_in_data(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto found = find(name);
+    if (!found) throw FieldError("no physics material named \"" + name + "\"");
+    return found;
 }
 
 std::shared_ptr<PhysicsMaterial> PhysicsMaterials::copy(const std::string& name) {

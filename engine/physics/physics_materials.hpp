@@ -14,6 +14,8 @@ class PhysicsMaterials {
 public:
     // nullptr when no material has that name.
     static std::shared_ptr<const PhysicsMaterial> find(const std::string& name);
+    // For data fields: "" is no material (nullptr); an unknown name throws FieldError.
+    static std::shared_ptr<const PhysicsMaterial> find_named_in_data(const std::string& name);
     // A private copy of a named material, free to change (nullptr when missing).
     static std::shared_ptr<PhysicsMaterial> copy(const std::string& name);
     // Replaces the table with a file's contents. Throws LoadError-like std::runtime_error naming the file.

@@ -32,6 +32,7 @@ TypeInfo RigidBody::describe() {
         .field("constraints", &RigidBody::constraints_)
         .field("can_sleep", &RigidBody::can_sleep_)
         .field("bullet", &RigidBody::bullet_)
+        .property("material", &RigidBody::material_name, &RigidBody::set_material_name)
         .property("velocity", &RigidBody::velocity, &RigidBody::set_velocity)
         .property("angular_velocity", &RigidBody::angular_velocity, &RigidBody::set_angular_velocity)
         // The physics tables are class-wide: tests start from the data files again.
@@ -270,6 +271,14 @@ void RigidBody::sleep() {
 void RigidBody::wake_up() {
     if (body_) body_->SetAwake(true);
 }
+
+void RigidBody::set_shared_material(std::shared_ptr<const PhysicsMaterial> material) {
+    material_ = std::move(material);
+    for (Collider* c : world_ ? world_->colliders() : std::vector<Collider*>{})
+        if (c->attached_rigid_body() == this) c->refresh_material();
+}
+
+void RigidBody::set_material_name(std::string name) { set_shared_material(PhysicsMaterials::find_named_in_data(name)); }
 
 void RigidBody::set_bullet(bool bullet) {
     bullet_ = bullet;

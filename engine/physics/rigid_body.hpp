@@ -5,11 +5,13 @@
 // Units: metres, seconds, kilograms; angles and angular velocities in degrees (counter-clockwise).
 // All setters work at any time, also before the body exists in the world (they apply on creation).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/type_info.hpp"
+#include "engine/physics/physics_material.hpp"
 
 class b2Body;
 
@@ -86,6 +88,13 @@ public:
     bool is_sleeping() const;
     void sleep();
     void wake_up();
+    // The material of its colliders that name none of their own (nullptr: they use the default).
+    std::shared_ptr<const PhysicsMaterial> shared_material() const { return material_; }
+    void set_shared_material(std::shared_ptr<const PhysicsMaterial> material);
+    // By name (the data form); "" for none. Throws FieldError for an unknown name.
+    std::string material_name() const { return material_ ? material_->name : std::string(); }
+    void set_material_name(std::string name);
+
     // Continuous collision against other moving bodies (fast projectiles).
     bool bullet() const { return bullet_; }
     void set_bullet(bool bullet);
@@ -138,6 +147,7 @@ private:
     bool bullet_ = false;
     Vec2 initial_velocity_;
     float initial_angular_velocity_ = 0;
+    std::shared_ptr<const PhysicsMaterial> material_;
     bool center_of_mass_set_ = false;
     Vec2 center_of_mass_;
 

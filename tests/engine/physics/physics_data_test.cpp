@@ -85,3 +85,16 @@ TEST_F(PhysicsData, CollisionMatrixFromDataSeparatesLayers) {
     EXPECT_LT(c.transform().position2().y, 0);  // fell through the floor
     (void)floor;
 }
+
+TEST_F(PhysicsData, BodyMaterialServesCollidersWithoutTheirOwn) {
+    SceneObject& o = object_at("sled", {0, 0});
+    RigidBody& rb = body(o);
+    auto& plain = o.add_component<BoxCollider>();
+    auto& own = o.add_component<CircleCollider>();
+    own.set_shared_material(PhysicsMaterials::find("smirgel"));
+    rb.set_material_name("lad_mat");
+    EXPECT_EQ(plain.shared_material()->name, "lad_mat");
+    EXPECT_EQ(own.shared_material()->name, "smirgel");
+    EXPECT_EQ(plain.friction(), PhysicsMaterials::find("lad_mat")->friction);
+    EXPECT_THROW(rb.set_material_name("no such"), FieldError);
+}
