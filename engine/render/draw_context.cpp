@@ -1,0 +1,111 @@
+#include "engine/render/draw_context.hpp"
+
+#include <cmath>
+
+#include "engine/core/transform.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/painter.hpp"
+
+namespace engine {
+
+DrawContext::DrawContext(const Camera& camera, Painter& painter, IntRect viewport, std::vector<std::vector<Vec2>> masks)
+    : camera_(camera), painter_(painter), masks_(std::move(masks)) {
+    eye_ = camera.transform().position2();
+    camera_rotation_ = camera.transform().rotation();
+    cos_ = std::cos(-camera_rotation_ * kDegToRad);
+    sin_ = std::sin(-camera_rotation_ * kDegToRad);
+    pixels_per_unit_ = viewport.h / (2.0f * camera.orthographic_size());
+    half_viewport_ = {viewport.w * 0.5f, viewport.h * 0.5f};
+}
+
+Vec2 DrawContext::to_pixel(Vec2 world) const {
+    Vec2 d = world - eye_;
+    Vec2 local{d.x * cos_ - d.y * sin_, d.x * sin_ + d.y * cos_};
+    return {half_viewport_.x + local.x * pixels_per_unit_, half_viewport_.y - local.y * pixels_per_unit_};
+}
+
+void DrawContext::sprite(const SpriteDraw& d) {
+    if (!d.sprite || d.color.a <= 0) return;
+    const Image& image = d.sprite->sheet->image();
+    if (d.mask != MaskInteraction::none && !(d.mask == MaskInteraction::visible_outside && masks_.empty())) {
+        masked_sprite(d, image);
+        return;
+    }
+    const Sprite& s = *d.sprite;
+    bool fx = d.flip_x != (d.scale.x < 0), fy = d.flip_y != (d.scale.y < 0);
+    float w = s.rect.w / s.ppu * std::abs(d.scale.x) * pixels_per_unit_;
+    float h = s.rect.h / s.ppu * std::abs(d.scale.y) * pixels_per_unit_;
+    float px = fx ? 1 - s.pivot.x : s.pivot.x;
+    float py = fy ? 1 - s.pivot.y : s.pivot.y;
+    Vec2 at = to_pixel(d.position);
+    SpriteQuad q;
+    q.image = &image;
+    q.source = s.rect;
+    q.centre_x = px * w;
+    q.centre_y = (1 - py) * h;
+    q.x = at.x - q.centre_x;
+    q.y = at.y - q.centre_y;
+    q.w = w;
+    q.h = h;
+    q.angle = camera_rotation_ - d.rotation;
+    q.flip_x = fx;
+    q.flip_y = fy;
+    q.color = d.color;
+    painter_.quad(q);
+}
+
+void DrawContext::masked_sprite(const SpriteDraw& d, const Image& image) {
+    const Sprite& s = *d.sprite;
+    float iw = float(image.width()), ih = float(image.height());
+    float u0 = s.rect.x / iw, u1 = (s.rect.x + s.rect.w) / iw;
+    float v_top = s.rect.y / ih, v_bottom = (s.rect.y + s.rect.h) / ih;
+    Vec2 size = s.world_size(), origin = s.world_origin();
+    ClipPolygon quad;
+    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (Vec2 c : corners) {
+        Vec2 local{origin.x + c.x * size.x, origin.y + c.y * size.y};
+        if (d.flip_x) local.x = -local.x;
+        if (d.flip_y) local.y = -local.y;
+        local = {local.x * d.scale.x, local.y * d.scale.y};
+        Vec2 uv{c.x == 0 ? u0 : u1, c.y == 0 ? v_bottom : v_top};
+        quad.push_back({d.position + rotate(local, d.rotation), uv});
+    }
+    // Mirroring turns the outline clockwise; the clipper wants it counter-clockwise.
+    if ((d.flip_x != (d.scale.x < 0)) != (d.flip_y != (d.scale.y < 0))) std::swap(quad[1], quad[3]);
+    if (d.mask == MaskInteraction::visible_inside) {
+        for (const auto& mask : masks_) polygon(image, clip_inside(quad, mask), d.color);
+        return;
+    }
+    std::vector<ClipPolygon> pieces{quad};
+    for (const auto& mask : masks_) {
+        std::vector<ClipPolygon> next;
+        for (const auto& piece : pieces)
+            for (auto& p : clip_outside(piece, mask)) next.push_back(std::move(p));
+        pieces = std::move(next);
+    }
+    for (const auto& piece : pieces) polygon(image, piece, d.color);
+}
+
+void DrawContext::polygon(const Image& image, const ClipPolygon& poly, Color color) {
+    if (poly.size() < 3) return;
+    scratch_vertices_.clear();
+    scratch_indices_.clear();
+    SDL_Color c = to_sdl_color(color);
+    for (const auto& v : poly) {
+        Vec2 p = to_pixel(v.position);
+        scratch_vertices_.push_back({{p.x, p.y}, c, {v.uv.x, v.uv.y}});
+    }
+    for (int i = 1; i + 1 < int(poly.size()); ++i) scratch_indices_.insert(scratch_indices_.end(), {0, i, i + 1});
+    painter_.mesh(&image, scratch_vertices_, scratch_indices_);
+}
+
+void DrawContext::mesh(const Image* image, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices) {
+    scratch_vertices_.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        Vec2 p = to_pixel(vertices[i].position);
+        scratch_vertices_[i] = {{p.x, p.y}, to_sdl_color(vertices[i].color), {vertices[i].uv.x, vertices[i].uv.y}};
+    }
+    painter_.mesh(image, scratch_vertices_, indices);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// What a renderer draws with for one camera: world-to-pixel mapping, the painter, and the sprite
+// masks the camera sees. Renderers hand over world-space geometry; the context maps it into the
+// camera's viewport and applies masks.
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/math.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/polygon_clip.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace engine {
+
+class Camera;
+class Painter;
+
+// How a sprite meets the sprite masks: drawn regardless, only inside them, or only outside.
+enum class MaskInteraction { none, visible_inside, visible_outside };
+
+struct SpriteDraw {
+    const Sprite* sprite = nullptr;
+    Vec2 position;       // world position of the pivot
+    float rotation = 0;  // degrees, counter-clockwise
+    Vec2 scale{1, 1};    // negative mirrors, like a flip
+    Color color;
+    bool flip_x = false;
+    bool flip_y = false;
+    MaskInteraction mask = MaskInteraction::none;
+};
+
+// A world-space vertex; uv is normalised to the whole image of the sheet.
+struct MeshVertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+class DrawContext {
+public:
+    // viewport: the camera's rect in output pixels. masks: counter-clockwise convex world outlines.
+    DrawContext(const Camera& camera, Painter& painter, IntRect viewport, std::vector<std::vector<Vec2>> masks);
+
+    const Camera& camera() const { return camera_; }
+    Painter& painter() const { return painter_; }
+    // Pixels of the viewport, origin at its top-left, y down.
+    Vec2 to_pixel(Vec2 world) const;
+    float pixels_per_unit() const { return pixels_per_unit_; }
+
+    void sprite(const SpriteDraw& draw);
+    void mesh(const Image* image, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices);
+
+private:
+    void masked_sprite(const SpriteDraw& draw, const Image& image);
+    void polygon(const Image& image, const ClipPolygon& polygon, Color color);
+
+    const Camera& camera_;
+    Painter& painter_;
+    Vec2 eye_;
+    float cos_ = 1, sin_ = 0;
+    float camera_rotation_ = 0;
+    float pixels_per_unit_ = 1;
+    Vec2 half_viewport_;
+    std::vector<std::vector<Vec2>> masks_;
+    std::vector<SDL_Vertex> scratch_vertices_;
+    std::vector<int> scratch_indices_;
+};
+
+}  // namespace engine

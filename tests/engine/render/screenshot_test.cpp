@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/sprite_library.hpp"
+#include "engine/render/sprite_mask.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/shapes/terrain.hpp"
+#include "render_test.hpp"
+
+using namespace engine;
+using render_test::RenderTest;
+
+namespace {
+
+bool close_to(Rgba8 a, Rgba8 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The sprite's own pixel at the middle of its rect.
+Rgba8 middle_of(const Sprite& s) { return s.sheet->image().pixel(s.rect.x + s.rect.w / 2, s.rect.y + s.rect.h / 2); }
+
+}  // namespace
+
+class ScreenshotTest : public RenderTest {
+protected:
+    // 320 x 240 pixels over 8 x 6 units: 40 pixels per unit, world (0, 0) at pixel (160, 120).
+    void build_scene() {
+        Camera& cam = camera("main_camera", {0, 0}, 3);
+        cam.set_background({0.2f, 0.4f, 0.8f, 1});
+        SceneObject& crate = scene().create_object("crate");
+        crate.transform().set_position(Vec2{-2, 0});
+        crate.add_component<SpriteRenderer>().set_sprite_name("crate");
+        SceneObject& ground = scene().create_object("ground");
+        ground.transform().set_position(Vec2{2, -1});
+        auto& terrain = ground.add_component<Terrain>();
+        terrain.closed = true;
+        terrain.vertex_color = {0, 1, 0, 1};
+        for (Vec2 p : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{0, 0}, Vec2{-1, 1}}) terrain.add_point(p);
+        terrain.rebuild();
+    }
+};
+
+TEST_F(ScreenshotTest, FrameRepeatsExactlyAndShowsSpriteTerrainAndBackground) {
+    open(320, 240);
+    build_scene();
+    auto first = draw();
+    open(320, 240);
+    auto second = draw();
+    ASSERT_EQ(first->width(), 320);
+    int differing = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) differing += !(first->pixel(x, y) == second->pixel(x, y));
+    EXPECT_EQ(differing, 0);
+
+    EXPECT_EQ(first->pixel(5, 5), (Rgba8{51, 102, 204, 255}));  // background
+    // The crate's middle at world (-2, 0).
+    EXPECT_TRUE(close_to(first->pixel(80, 120), middle_of(SpriteLibrary::global().require("crate")), 24));
+    // Inside the ground's lower half, and in its notch (background shows through the concave top).
+    EXPECT_EQ(first->pixel(240, 190), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(first->pixel(240, 125), (Rgba8{51, 102, 204, 255}));
+    EXPECT_TRUE(first->save_png(::testing::TempDir() + "/screenshot_test.png"));
+}
+
+TEST_F(ScreenshotTest, MaskedSpritesShowOnlyInsideOrOutsideTheMask) {
+    open(320, 240);
+    Camera& cam = camera("cam", {0, 0}, 3);
+    cam.set_background({0, 0, 0, 1});
+    SceneObject& crate = scene().create_object("crate");
+    auto& sprite = crate.add_component<SpriteRenderer>();
+    sprite.set_sprite_name("crate");
+    sprite.set_mask_interaction(MaskInteraction::visible_inside);
+    SceneObject& mask = scene().create_object("mask");
+    mask.transform().set_local_scale({1, 1});
+    mask.add_component<SpriteMask>().set_sprite_name("coin_0");  // a disc 0.64 units across
+
+    Rgba8 crate_middle = middle_of(SpriteLibrary::global().require("crate"));
+    auto inside = draw();
+    EXPECT_TRUE(close_to(inside->pixel(160, 120), crate_middle, 24));
+    EXPECT_EQ(inside->pixel(160 + 20, 120 + 20), (Rgba8{0, 0, 0, 255}));  // crate corner, beyond the disc
+
+    sprite.set_mask_interaction(MaskInteraction::visible_outside);
+    auto outside = draw();
+    EXPECT_EQ(outside->pixel(160, 120), (Rgba8{0, 0, 0, 255}));
+    EXPECT_FALSE(outside->pixel(160 + 20, 120 + 20) == (Rgba8{0, 0, 0, 255}));
+}
