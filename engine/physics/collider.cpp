@@ -177,6 +177,16 @@ void Collider::release(bool deliver_ends) {
     if (deliver_ends) world_->end_contacts_of(*this);
 }
 
+// Box2D merges polygon corners closer than half its linear slop and refuses what is left below three.
+static bool polygon_survives_welding(const std::vector<b2Vec2>& corners) {
+    constexpr float kWeld = 0.25f * b2_linearSlop * b2_linearSlop;
+    std::vector<b2Vec2> kept;
+    for (const b2Vec2& p : corners)
+        if (std::none_of(kept.begin(), kept.end(), [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < kWeld; }))
+            kept.push_back(p);
+    return kept.size() >= 3;
+}
+
 std::vector<Collider::BuiltShape> Collider::shapes_in_host_frame() const {
     const Transform& t = transform();
     const Transform& frame = host_ ? host_->transform() : t;
@@ -200,7 +210,7 @@ std::vector<Collider::BuiltShape> Collider::shapes_in_host_frame() const {
                 for (const auto& piece : convex_pieces(corners)) {
                     BuiltShape built{shape.kind, {}, 0, false};
                     for (Vec2 p : piece) built.points.push_back(to_b2(p));
-                    out.push_back(std::move(built));
+                    if (polygon_survives_welding(built.points)) out.push_back(std::move(built));
                 }
                 break;
             }

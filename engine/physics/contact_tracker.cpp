@@ -71,7 +71,7 @@ void ContactTracker::deliver_step() {
         it = pairs_.erase(it);
     }
     delivering_ = true;
-    for (const Pair& pair : ended)
+    for (Pair& pair : ended)
         if (pair.first_ref && pair.second_ref) deliver(pair, Phase::end);
     // Callbacks may end pairs (disabling colliders); those are skipped from then on.
     for (auto& [key, pair] : pairs_) {
@@ -101,7 +101,7 @@ void ContactTracker::end_contacts_of(const Collider& collider) {
             it = pairs_.erase(it);
         }
     }
-    for (const Pair& pair : ended)
+    for (Pair& pair : ended)
         if (pair.first_ref && pair.second_ref) deliver(pair, Phase::end);
 }
 
@@ -134,31 +134,42 @@ static std::vector<Ref<Behaviour>> listeners_of(const Collider& collider) {
     return out;
 }
 
-void ContactTracker::deliver(const Pair& pair, Phase phase) const {
+void ContactTracker::deliver(Pair& pair, Phase phase) const {
     if (!pair.first->has_listeners() && !pair.second->has_listeners()) return;
+    // An end goes only to a side that heard the begin.
+    bool first_hears = phase != Phase::end || pair.first_told;
+    bool second_hears = phase != Phase::end || pair.second_told;
     // Everything is read before the first callback: callbacks may destroy shapes and with them the
     // Box2D contacts, or end this very pair.
-    std::vector<Ref<Behaviour>> first_listeners = listeners_of(*pair.first);
-    std::vector<Ref<Behaviour>> second_listeners = listeners_of(*pair.second);
+    std::vector<Ref<Behaviour>> first_listeners, second_listeners;
+    if (first_hears) first_listeners = listeners_of(*pair.first);
+    if (second_hears) second_listeners = listeners_of(*pair.second);
     if (first_listeners.empty() && second_listeners.empty()) return;
     Ref<Collider> first = pair.first_ref, second = pair.second_ref;
-    // Each listener is checked again before its call: earlier callbacks may have destroyed it.
-    auto each = [](const std::vector<Ref<Behaviour>>& listeners, const Ref<Collider>& own, const Ref<Collider>& other,
-                   const auto& call) {
-        for (const auto& ref : listeners)
-            if (ref && own && other) call(*ref);
-    };
-    if (pair.trigger) {
-        each(first_listeners, first, second, [&](Behaviour& b) { notify(b, *second, phase); });
-        each(second_listeners, second, first, [&](Behaviour& b) { notify(b, *first, phase); });
-        return;
-    }
-    bool with_contacts = phase != Phase::end;
     Collision first_side, second_side;
-    if (!first_listeners.empty()) first_side = make_collision(pair, *pair.first, *pair.second, with_contacts);
-    if (!second_listeners.empty()) second_side = make_collision(pair, *pair.second, *pair.first, with_contacts);
-    each(first_listeners, first, second, [&](Behaviour& b) { notify(b, first_side, phase); });
-    each(second_listeners, second, first, [&](Behaviour& b) { notify(b, second_side, phase); });
+    if (!pair.trigger) {
+        bool with_contacts = phase != Phase::end;
+        if (!first_listeners.empty()) first_side = make_collision(pair, *pair.first, *pair.second, with_contacts);
+        if (!second_listeners.empty()) second_side = make_collision(pair, *pair.second, *pair.first, with_contacts);
+    }
+    // Each listener is checked again before its call: earlier callbacks may have destroyed it.
+    auto tell = [&](const std::vector<Ref<Behaviour>>& listeners, const Ref<Collider>& own, const Ref<Collider>& other,
+                    const Collision& collision) {
+        for (const auto& ref : listeners) {
+            if (!ref || !own || !other) continue;
+            if (pair.trigger)
+                notify(*ref, *other, phase);
+            else
+                notify(*ref, collision, phase);
+        }
+    };
+    if (phase == Phase::begin) pair.first_told = true;
+    tell(first_listeners, first, second, first_side);
+    // A first-side callback that ended the pair (disabling a collider) ended it for the second side
+    // before it began: it hears nothing.
+    if (phase != Phase::end && pair.gone) return;
+    if (phase == Phase::begin) pair.second_told = true;
+    tell(second_listeners, second, first, second_side);
 }
 
 void ContactTracker::notify(Behaviour& listener, Collider& other, Phase phase) {

@@ -43,6 +43,7 @@ private:
         bool trigger = false;
         bool reported = false;  // begin delivered, end not yet
         bool gone = false;      // ended while callbacks ran; erased after them
+        bool first_told = false, second_told = false;  // each side heard the begin
         std::vector<b2Contact*> contacts;
     };
     enum class Phase { begin, stay, end };
@@ -50,7 +51,7 @@ private:
     static void notify(Behaviour& listener, const Collision& collision, Phase phase);
 
     static Key key_of(const Collider& a, const Collider& b);
-    void deliver(const Pair& pair, Phase phase) const;
+    void deliver(Pair& pair, Phase phase) const;
     Collision make_collision(const Pair& pair, Collider& own, Collider& other, bool with_contacts) const;
 
     struct FreshImpulse {

@@ -142,3 +142,31 @@ TEST_F(PhysicsTest, ChainIsSolidOnItsRightSideOnly) {
     EXPECT_NEAR(above.transform().position2().y, 2.5f, 0.05f);
     EXPECT_GT(below.transform().position2().y, 2.5f);  // came up through it and rests on top
 }
+
+namespace {
+
+// Switches its own collider off the moment it lands.
+class DisableOnLanding : public Behaviour {
+public:
+    static TypeInfo describe() { return engine::describe<DisableOnLanding>("DisableOnLanding"); }
+    void on_collision_begin(const Collision& c) override { c.own_collider->set_enabled(false); }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, CallbacksMayEndTheContactTheyHear) {
+    auto& floor = static_box("floor", {0, 0}, {10, 1});
+    auto& floor_probe = floor.object().add_component<ContactProbe>();
+    CircleCollider& c = ball("ball", {0, 1});
+    auto& ball_probe = c.object().add_component<ContactProbe>();
+    c.object().add_component<DisableOnLanding>();
+    steps(10);
+    EXPECT_FALSE(c.in_world());
+    EXPECT_EQ(ball_probe.begins, 1);
+    EXPECT_EQ(ball_probe.ends, 1);
+    // The floor heard either both or neither, never an end alone.
+    EXPECT_EQ(floor_probe.begins, floor_probe.ends);
+    EXPECT_EQ(world().live_contact_count(), 0u);
+    steps(5);
+    EXPECT_EQ(ball_probe.begins, 1);
+}
