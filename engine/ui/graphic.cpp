@@ -13,12 +13,12 @@ TypeInfo Graphic::describe() {
 
 RectTransform* Graphic::rect_transform() const { return object().get_component<RectTransform>(); }
 
-bool Graphic::contains_screen_point(Vec2 screen) const {
+bool Graphic::contains_world_point(Vec2 world) const {
     const RectTransform* rect = rect_transform();
     if (!rect) return false;
     const Vec2 scale = transform().lossy_scale();
     if (scale.x == 0 || scale.y == 0) return false;
-    return rect->rect().contains(transform().inverse_transform_point(screen));
+    return rect->rect().contains(transform().inverse_transform_point(world));
 }
 
 }  // namespace engine

@@ -24,8 +24,8 @@ public:
     // Whether pointer events can land on this element (and so stop at it).
     bool raycast_target() const { return raycast_target_; }
     void set_raycast_target(bool on) { raycast_target_ = on; }
-    // The point (screen pixels, origin bottom-left) lies inside the element's rect.
-    bool contains_screen_point(Vec2 screen) const;
+    // The world point (screen pixels on an overlay canvas) lies inside the element's rect.
+    bool contains_world_point(Vec2 world) const;
 
     RectTransform* rect_transform() const;
     // Called by the UI system in the render stage; draw only, change nothing in the scene.

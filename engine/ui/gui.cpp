@@ -21,10 +21,7 @@ const std::vector<std::string>& gui_sprites() {
 }
 
 void fill_rect(Painter& painter, const GuiRect& r, Color color) {
-    const SDL_Vertex v[4] = {ui_vertex({r.x, r.y}, color), ui_vertex({r.x + r.width, r.y}, color),
-                             ui_vertex({r.x + r.width, r.y + r.height}, color), ui_vertex({r.x, r.y + r.height}, color)};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    painter.mesh(nullptr, v, 4, indices, 6);
+    fill_output_rect(painter, {r.x, r.y}, {r.x + r.width, r.y + r.height}, color);
 }
 
 void draw(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
@@ -37,8 +34,7 @@ void draw(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
     layout_text(parse_rich_text(text), font, sprite_list_aspect(gui_sprites()), {inner, style.word_wrap, style.alignment},
                 layout);
     const Vec2 origin{rect.x + style.padding, rect.y + style.padding};
-    draw_text_mesh(*g_painter, font, layout, gui_sprites(), style.text_color,
-                   [origin](Vec2 p) { return SDL_FPoint{origin.x + p.x, origin.y + p.y}; });
+    draw_text_mesh(*g_painter, font, layout, gui_sprites(), style.text_color, DownFrame{origin});
 }
 
 }  // namespace

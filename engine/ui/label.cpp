@@ -69,10 +69,9 @@ void Label::draw(const UiDrawContext& context) {
     if (pixels_per_unit <= 0) return;
     const TextLayout& layout = layout_at(pixels_per_unit);
     const UiRect r = rect->rect();
-    // Layout pixels (top-left of the rect, y down) to the element's own units.
-    const auto to_local = [&](Vec2 p) { return Vec2{r.min.x + p.x / pixels_per_unit, r.max().y - p.y / pixels_per_unit}; };
+    // Layout pixels run from the rect's top-left corner, y down.
     draw_text_mesh(context.painter, font_at(pixels_per_unit), layout, sprites_, color_,
-                   [&](Vec2 p) { return frame.map(to_local(p)); });
+                   frame.down_from({r.min.x, r.max().y}, 1 / pixels_per_unit));
 }
 
 }  // namespace engine

@@ -1,15 +1,15 @@
 #pragma once
-// Draws laid-out text: one textured mesh from the font's glyph atlas (glyphs tinted by their colour
-// tag, else the base colour) and one quad per inline sprite. `place` maps layout pixels (top-left of
-// the text box, y down) to output pixels, so labels can turn and scale with their element while GUI
-// text maps straight to the screen.
-#include <functional>
+// Draws laid-out text: a quad per glyph from the font's glyph atlas (tinted by its colour tag, else
+// the base colour) and per inline sprite. `frame` maps layout pixels (top-left of the text box, y down)
+// to output pixels, so labels turn and scale with their element while GUI text maps straight to the
+// screen.
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
 #include "engine/ui/text_layout.hpp"
+#include "engine/ui/ui_draw_context.hpp"
 
 namespace engine {
 
@@ -20,6 +20,6 @@ class Painter;
 SpriteAspect sprite_list_aspect(const std::vector<std::string>& names);
 
 void draw_text_mesh(Painter& painter, Font& font, const TextLayout& layout, const std::vector<std::string>& sprites,
-                    Color base, const std::function<SDL_FPoint(Vec2)>& place);
+                    Color base, const DownFrame& frame);
 
 }  // namespace engine

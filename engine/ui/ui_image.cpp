@@ -93,17 +93,34 @@ void UiImage::draw(const UiDrawContext& context) {
     const UiRect rect = rect_transform_->rect();
     const ElementFrame frame = context.frame(transform());
     const Sprite* s = sprite();
-    const Image* image = s ? &s->sheet->image() : nullptr;
-    const Vec2 image_size = image ? Vec2{float(image->width()), float(image->height())} : Vec2{1, 1};
-
+    const Image* image = s ? &s->sheet->image() : &white_image();
+    const IntRect source = s ? s->rect : IntRect{0, 0, image->width(), image->height()};
     const std::vector<Vec2> polygon = fill_polygon(fill_method_, fill_amount_, fill_origin_, fill_clockwise_);
+
+    if (fill_method_ != FillMethod::radial || fill_amount_ >= 1) {
+        // A rectangle: one quad of the part of the sprite that shows (the cheapest draw on every renderer).
+        const Vec2 lo = polygon[0], hi = polygon[2];  // unit-square corners, y up
+        const IntRect part{source.x + int(std::lround(lo.x * float(source.w))),
+                           source.y + int(std::lround((1 - hi.y) * float(source.h))),
+                           std::max(1, int(std::lround((hi.x - lo.x) * float(source.w)))),
+                           std::max(1, int(std::lround((hi.y - lo.y) * float(source.h))))};
+        const DownFrame down = frame.down_from({rect.min.x, rect.max().y});
+        if (!s && down.axis_aligned()) {
+            fill_output_rect(context.painter, down.map({lo.x * rect.size.x, (1 - hi.y) * rect.size.y}),
+                             down.map({hi.x * rect.size.x, (1 - lo.y) * rect.size.y}), color_);
+            return;
+        }
+        context.painter.quad(down.quad(image, part, {lo.x * rect.size.x, (1 - hi.y) * rect.size.y},
+                                       {(hi.x - lo.x) * rect.size.x, (hi.y - lo.y) * rect.size.y}, color_));
+        return;
+    }
+    const Vec2 image_size{float(image->width()), float(image->height())};
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(polygon.size());
     for (Vec2 p : polygon) {
-        Vec2 uv{};
-        if (s)  // the sprite rect runs top-down in the sheet
-            uv = {(float(s->rect.x) + p.x * float(s->rect.w)) / image_size.x,
-                  (float(s->rect.y) + (1 - p.y) * float(s->rect.h)) / image_size.y};
+        // The sprite rect runs top-down in its sheet.
+        const Vec2 uv{(float(source.x) + p.x * float(source.w)) / image_size.x,
+                      (float(source.y) + (1 - p.y) * float(source.h)) / image_size.y};
         vertices.push_back(ui_vertex(frame.map(rect.min + Vec2{p.x * rect.size.x, p.y * rect.size.y}), color_, uv));
     }
     std::vector<int> indices;

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -50,8 +51,12 @@ std::vector<Canvas*> canvases_in_drawing_order(const Scene& scene) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : scene.find_components<Canvas>())
         if (c->enabled()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sort_order() < b->sort_order(); });
+    // Camera canvases first (the cameras draw them before the overlay pass), by sorting layer and order.
+    const auto key = [](const Canvas* c) {
+        const bool overlay = c->mode() == CanvasMode::overlay;
+        return std::tuple(overlay, overlay ? c->sort_order() : c->sorting_layer_index(), overlay ? 0 : c->sorting_order());
+    };
+    std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
     return canvases;
 }
 
@@ -73,15 +78,17 @@ SceneObject* UiSystem::hit(Scene& scene, Vec2 screen) {
         graphics.clear();
         collect_graphics(**c, graphics);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if ((*g)->raycast_target() && (*g)->contains_screen_point(screen)) return &(*g)->object();
+            if ((*g)->raycast_target() && (*g)->contains_world_point((*c)->screen_to_world(screen)))
+                return &(*g)->object();
     }
     return nullptr;
 }
 
 void UiSystem::draw(Scene& scene, Painter& painter) {
-    const UiDrawContext context{painter, float(painter.device().height())};
+    const UiDrawContext context{painter, overlay_to_output(float(painter.device().height()))};
     std::vector<Graphic*> graphics;
     for (Canvas* canvas : canvases_in_drawing_order(scene)) {
+        if (canvas->mode() != CanvasMode::overlay) continue;
         graphics.clear();
         collect_graphics(*canvas, graphics);
         for (Graphic* g : graphics) g->draw(context);

@@ -1,8 +1,10 @@
 // Drawing on SDL's software renderer into an offscreen surface, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/render_device.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/ui/gui.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -137,6 +139,31 @@ TEST_F(UiDrawTest, GuiBoxAndLabelDrawAtTheirRectAndMeasure) {
     EXPECT_EQ(lit(*frame, int(size.x) + 12, 0, 390, 360), 0);
     const Rgba8 panel = frame->pixel(450, 225);
     EXPECT_GT(int(panel.r) + panel.g + panel.b, 0);
+}
+
+TEST_F(UiDrawTest, CameraCanvasStandsInTheWorldBeforeItsCamera) {
+    SceneObject& eye = scene().create_object("main_camera");
+    eye.transform().set_position(Vec2{10, 5});
+    eye.add_component<Camera>().set_orthographic_size(3.6f);
+    Canvas& canvas = *canvas_->get_component<Canvas>();
+    canvas.set_mode(CanvasMode::camera);
+    SceneObject& box = ui_test::make_element(scene(), *canvas_, "box", ElementDesc{.position = {-200, 0}, .size = {200, 100}});
+    box.get_component<UiImage>()->set_color({1, 0, 0, 1});
+    UiSystem::layout(scene());
+    // 720 canvas units span the camera's 7.2 world units: the box's centre is 2 units left of the eye.
+    EXPECT_NEAR(box.transform().position().x, 8, 1e-4f);
+    EXPECT_NEAR(box.transform().position().y, 5, 1e-4f);
+    EXPECT_EQ(UiSystem::hit(scene(), {220, 180}), &box);
+    EXPECT_EQ(UiSystem::hit(scene(), {320, 180}), nullptr);
+
+    // The camera draws it; the overlay pass does not draw it again.
+    RenderSystem renderer(*device_);
+    renderer.draw_scene(scene(), 0);
+    UiSystem::draw(scene(), renderer.painter());
+    renderer.painter().flush();
+    const auto frame = device_->capture();
+    EXPECT_EQ(frame->pixel(220, 180), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(lit(*frame, 170, 155, 270, 205), 100 * 50);
 }
 
 }  // namespace
