@@ -1,6 +1,12 @@
 #include "game/register_game_types.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "game/player/sopel_skript.hpp"
+#include "game/player/mracivec_skript.hpp"
+#include "game/player/zoomovac_offsetu_skript.hpp"
+#include "game/player/Awesome2DCamera.hpp"
+#include "game/player/move_controller.hpp"
+#include "game/player/ovladanie_skript.hpp"
 #include "game/menu/GDPR.hpp"
 #include "game/menu/preloader_skript.hpp"
 #include "game/menu_character/funny_tween.hpp"
@@ -35,6 +41,12 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<preloader_skript>();
     registry.add<funny_tween>();
     registry.add<oblaky_menu_skript>();
+    registry.add<ovladanie_skript>();
+    registry.add<move_controller>();
+    registry.add<Awesome2DCamera>();
+    registry.add<zoomovac_offsetu_skript>();
+    registry.add<mracivec_skript>();
+    registry.add<sopel_skript>();
 }
 
 }  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// The level's camera work, on the main camera: after every frame's updates it places the camera over
+// the player's soft body ("ja/SoftBody") with a fixed offset, a look-ahead in the direction last
+// steered, the zones' extra zoom and offset and a short random shake; it keeps the view between the
+// scene objects "border_left" and "border_right" and sets the orthographic size (half-height).
+// Clearing `target` stops it: the camera keeps its last place and size.
+#include "engine/core/behaviour.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/type_info.hpp"
+
+namespace game {
+
+class move_controller;
+
+class Awesome2DCamera : public engine::Behaviour {
+public:
+    static engine::TypeInfo describe();
+
+    float shakeDuration = 0;
+    float shakeAmount = 10;
+    engine::Ref<engine::SceneObject> target;
+    engine::Ref<engine::SceneObject> target_zaloha;
+    float zoom = 6;
+    engine::Vec3 offset{0, 1.5f, -5};
+    engine::Vec2 extra_offset;
+    float extra_zoom = 0;
+    engine::Vec2 banner_offset{0, 0.8f};
+    float banner_zoom_koef = 1.1f;
+    float b_on = 0;
+    engine::Vec3 targetPos;
+    float border_left = 0;
+    float border_right = 0;
+    float border_right_zaloha = 0;
+    float minX = 0;
+    float maxX = 0;
+    float facing_offset = 3;
+    float facing_offset2 = 0;
+    engine::Ref<move_controller> mc;
+    int smer_zaloha = 0;
+    engine::Vec2 velocity;
+
+    // Shakes; a new one replaces the one in progress.
+    void zatras();
+    void zatras_silno();
+    void zatras_megasilno();
+
+    void on_first_active() override;
+    void after_frame() override;
+
+private:
+    void turn_look_ahead(float zoom_factor);
+};
+
+}  // namespace game
