@@ -1,5 +1,6 @@
 #include "app/engine_systems.hpp"
 
+#include "app/drawing.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/physics_system.hpp"
@@ -15,6 +16,7 @@ void add_engine_systems(engine::Engine& engine, const Options& options) {
     engine.add_system<engine::TweenSystem>();
     engine.add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = options.headless});
     engine.add_system<engine::ServicesSystem>();
+    add_drawing(engine, options);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/run_game.hpp"
 
 #include "app/engine_systems.hpp"
+#include "app/frame_limiter.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "engine/core/time.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/registration/register_engine_types.hpp"
+#include "engine/render/render_device.hpp"
+#include "engine/render/render_system.hpp"
 #include "game/register_game_types.hpp"
 
 namespace app {
@@ -64,10 +67,16 @@ int run_game(const Options& options) {
     }
 
     const double frame_time = 1.0 / 60.0;
+    auto* render = engine.system<engine::RenderSystem>();
+    // Headless frames are a fixed 1/60 s; a window runs on real time.
+    FrameLimiter limiter(60, render && render->device().vsync());
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        engine.run_frame(frame_time);
+        if (render && !options.screenshot.empty() && frame == options.frames - 1)
+            render->capture_next_frame(options.screenshot);
+        engine.run_frame(options.headless ? frame_time : limiter.next_frame());
         if (engine.quit_requested()) break;
     }
+    if (render && !render->last_capture_ok()) return 1;
 
     if (!options.dump_file.empty() && !write_dump(engine.scene(), options.dump_file)) {
         std::fprintf(stderr, "wobble: cannot write %s\n", options.dump_file.c_str());

@@ -7,6 +7,12 @@
 #include "engine/render/painter.hpp"
 
 namespace engine {
+namespace {
+
+// SDL refuses a whole geometry call when any coordinate strays past 0..1, as rounding can make it do.
+SDL_FPoint texture_point(Vec2 uv) { return {clamp01(uv.x), clamp01(uv.y)}; }
+
+}  // namespace
 
 DrawContext::DrawContext(const Camera& camera, Painter& painter, IntRect viewport, std::vector<std::vector<Vec2>> masks)
     : camera_(camera), painter_(painter), masks_(std::move(masks)) {
@@ -93,7 +99,7 @@ void DrawContext::polygon(const Image& image, const ClipPolygon& poly, Color col
     SDL_Color c = to_sdl_color(color);
     for (const auto& v : poly) {
         Vec2 p = to_pixel(v.position);
-        scratch_vertices_.push_back({{p.x, p.y}, c, {v.uv.x, v.uv.y}});
+        scratch_vertices_.push_back({{p.x, p.y}, c, texture_point(v.uv)});
     }
     for (int i = 1; i + 1 < int(poly.size()); ++i) scratch_indices_.insert(scratch_indices_.end(), {0, i, i + 1});
     painter_.mesh(&image, scratch_vertices_, scratch_indices_);
@@ -103,7 +109,7 @@ void DrawContext::mesh(const Image* image, const std::vector<MeshVertex>& vertic
     scratch_vertices_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         Vec2 p = to_pixel(vertices[i].position);
-        scratch_vertices_[i] = {{p.x, p.y}, to_sdl_color(vertices[i].color), {vertices[i].uv.x, vertices[i].uv.y}};
+        scratch_vertices_[i] = {{p.x, p.y}, to_sdl_color(vertices[i].color), texture_point(vertices[i].uv)};
     }
     painter_.mesh(image, scratch_vertices_, indices);
 }

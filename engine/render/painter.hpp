@@ -53,8 +53,8 @@ public:
     void set_viewport(const IntRect* rect);
     void fill(Color color);
     void quad(const SpriteQuad& quad);
-    // Triangles by index into vertices; tex_coord is normalised to the image (image may be null for
-    // plain coloured triangles).
+    // Triangles by index into vertices; tex_coord is normalised to the image and must lie within 0..1
+    // (SDL drops the whole call otherwise); image may be null for plain coloured triangles.
     void mesh(const Image* image, const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count);
     void mesh(const Image* image, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
         mesh(image, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));

@@ -16,6 +16,9 @@ namespace engine {
 
 RenderSystem::RenderSystem(RenderDevice& device, QuadPath quads) : device_(device), painter_(device, quads) {}
 
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device, QuadPath quads)
+    : owned_device_(std::move(device)), device_(*owned_device_), painter_(device_, quads) {}
+
 void RenderSystem::render(Scene& scene) {
     float dt = Engine::has_current() ? float(Engine::current().time().delta) : 0.0f;
     draw_scene(scene, dt);

@@ -5,6 +5,7 @@
 // Interface canvases draw after this (their system is added after this one) through painter(), then
 // behaviours' on_gui runs; present() shows the frame, first writing it to a file if one was asked for.
 // A scene without a camera shows black.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ struct RenderStats {
 
 class RenderSystem : public System {
 public:
+    // Draws on a device that outlives the system.
     explicit RenderSystem(RenderDevice& device, QuadPath quads = QuadPath::automatic);
+    // Opens a device of its own (the program's: the engine then owns all of it).
+    explicit RenderSystem(std::unique_ptr<RenderDevice> device, QuadPath quads = QuadPath::automatic);
 
     void render(Scene& scene) override;
     void present(Scene& scene) override;
@@ -45,6 +49,7 @@ public:
 private:
     void draw_camera(const Camera& camera, const std::vector<Renderer*>& renderers, Scene& scene);
 
+    std::unique_ptr<RenderDevice> owned_device_;
     RenderDevice& device_;
     Painter painter_;
     RenderStats stats_;

@@ -38,6 +38,13 @@ protected:
         terrain.vertex_color = {0, 1, 0, 1};
         for (Vec2 p : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{0, 0}, Vec2{-1, 1}}) terrain.add_point(p);
         terrain.rebuild();
+        // Textured soil running off the bottom edge of the view, cut along its tiles.
+        SceneObject& soil = scene().create_object("soil");
+        auto& tiled = soil.add_component<Terrain>();
+        tiled.closed = true;
+        tiled.set_fill_name("fill_soil");
+        for (Vec2 p : {Vec2{-4, -2.5f}, Vec2{-0.5f, -2.5f}, Vec2{-0.5f, -9}, Vec2{-4, -9}}) tiled.add_point(p);
+        tiled.rebuild();
     }
 };
 
@@ -59,6 +66,8 @@ TEST_F(ScreenshotTest, FrameRepeatsExactlyAndShowsSpriteTerrainAndBackground) {
     // Inside the ground's lower half, and in its notch (background shows through the concave top).
     EXPECT_EQ(first->pixel(240, 190), (Rgba8{0, 255, 0, 255}));
     EXPECT_EQ(first->pixel(240, 125), (Rgba8{51, 102, 204, 255}));
+    Rgba8 soil = first->pixel(60, 235);
+    EXPECT_TRUE(soil.r > soil.b + 40 && soil.g > soil.b) << int(soil.r) << "," << int(soil.g) << "," << int(soil.b);
     EXPECT_TRUE(first->save_png(::testing::TempDir() + "/screenshot_test.png"));
 }
 
