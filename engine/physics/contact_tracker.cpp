@@ -30,7 +30,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
         pair.trigger = a.is_trigger() || b.is_trigger();
     }
     pair.contacts.push_back(contact);
-    fresh_.push_back({contact, {}, {}});
+    // Impact impulses matter only to someone who will hear the begin.
+    if (a.has_listeners() || b.has_listeners()) fresh_.push_back({contact, {}, {}});
 }
 
 void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
