@@ -1,6 +1,6 @@
 #pragma once
 // Joint limits: hinge angles in degrees, slider translations in units. In data: {"min": -30, "max": 45}.
-#include "engine/core/field_codec.hpp"
+#include "engine/physics/named_floats.hpp"
 
 namespace engine {
 
@@ -13,17 +13,7 @@ struct JointLimits {
 template <>
 struct FieldCodec<JointLimits> {
     static constexpr const char* kind = "joint limits";
-    static void read(JointLimits& v, const Json& j, FieldContext&) {
-        if (!j.is_object()) throw_expected("an object with \"min\" and \"max\"", j);
-        for (const auto& [key, value] : j.items()) {
-            if (key == "min")
-                v.min = read_float(value);
-            else if (key == "max")
-                v.max = read_float(value);
-            else
-                throw FieldError("unknown limits field \"" + key + "\" (expected min, max)");
-        }
-    }
+    static void read(JointLimits& v, const Json& j, FieldContext&) { read_named_floats(j, {{"min", &v.min}, {"max", &v.max}}); }
     static Json write(const JointLimits& v) { return Json{{"min", v.min}, {"max", v.max}}; }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // A joint motor as game code reads, changes and writes it back. In data: {"speed": 90, "max_force": 1000}.
-#include "engine/core/field_codec.hpp"
+#include "engine/physics/named_floats.hpp"
 
 namespace engine {
 
@@ -15,17 +15,7 @@ struct JointMotor {
 template <>
 struct FieldCodec<JointMotor> {
     static constexpr const char* kind = "joint motor";
-    static void read(JointMotor& v, const Json& j, FieldContext&) {
-        if (!j.is_object()) throw_expected("an object with \"speed\" and \"max_force\"", j);
-        for (const auto& [key, value] : j.items()) {
-            if (key == "speed")
-                v.speed = read_float(value);
-            else if (key == "max_force")
-                v.max_force = read_float(value);
-            else
-                throw FieldError("unknown motor field \"" + key + "\" (expected speed, max_force)");
-        }
-    }
+    static void read(JointMotor& v, const Json& j, FieldContext&) { read_named_floats(j, {{"speed", &v.speed}, {"max_force", &v.max_force}}); }
     static Json write(const JointMotor& v) { return Json{{"speed", v.speed}, {"max_force", v.max_force}}; }
 };
 
