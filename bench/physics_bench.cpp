@@ -7,8 +7,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -46,12 +46,18 @@ Vec2 ring_point(int i) {
     float a = i * 2 * engine::kPi / kRingPoints;
     return Vec2{0, 3} + Vec2{std::cos(a), std::sin(a)} * 1.2f;
 }
-Vec2 loose_body(int i) { return {-15.0f + (i % 30) * 1.1f, 6.0f + (i / 30) * 1.1f}; }
-bool loose_is_box(int i) { return i % 2 == 0; }
-Vec2 hinge_pivot(int i) { return {-18.0f + i * 2.0f, 20.0f}; }
+Vec2 loose_body(int i) {
+    return {-15.0f + (i % 30) * 1.1f, 6.0f + (i / 30) * 1.1f};
+}
+bool loose_is_box(int i) {
+    return i % 2 == 0;
+}
+Vec2 hinge_pivot(int i) {
+    return {-18.0f + i * 2.0f, 20.0f};
+}
 
 class LayerWorld {
-public:
+  public:
     LayerWorld() : world_(engine::PhysicsWorld::of(scene_)) {
         auto& ground = scene_.create_object("ground").add_component<engine::EdgeCollider>();
         std::vector<Vec2> points;
@@ -90,7 +96,7 @@ public:
         world_.step(kStep);
     }
 
-private:
+  private:
     engine::RigidBody& dynamic(const char* name, Vec2 position) {
         engine::SceneObject& o = scene_.create_object(name);
         o.transform().set_position(position);
@@ -108,7 +114,7 @@ private:
 };
 
 class PlainWorld {
-public:
+  public:
     PlainWorld() {
         b2BodyDef ground_def;
         b2Body* ground = world_.CreateBody(&ground_def);
@@ -156,10 +162,11 @@ public:
 
     void step() {
         centre_->ApplyForceToCenter({kRingPush, 0}, true);
-        world_.Step(kStep, engine::PhysicsWorld::kVelocityIterations, engine::PhysicsWorld::kPositionIterations);
+        world_.Step(kStep, engine::PhysicsWorld::kVelocityIterations,
+                    engine::PhysicsWorld::kPositionIterations);
     }
 
-private:
+  private:
     b2Body* dynamic(Vec2 position) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
@@ -176,7 +183,9 @@ private:
     }
     // Corners in the order a box collider gives them, so both worlds solve alike.
     static void box(b2Body* body, float half_width, float half_height) {
-        b2Vec2 corners[4] = {{-half_width, -half_height}, {half_width, -half_height}, {half_width, half_height},
+        b2Vec2 corners[4] = {{-half_width, -half_height},
+                             {half_width, -half_height},
+                             {half_width, half_height},
                              {-half_width, half_height}};
         b2PolygonShape shape;
         shape.Set(corners, 4);

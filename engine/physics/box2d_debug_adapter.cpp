@@ -6,7 +6,9 @@
 
 namespace engine {
 
-static Color to_color(const b2Color& c) { return {c.r, c.g, c.b, c.a}; }
+static Color to_color(const b2Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 void Box2dDebugAdapter::DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) {
     std::vector<Vec2> points;
@@ -22,7 +24,8 @@ void Box2dDebugAdapter::DrawCircle(const b2Vec2& center, float radius, const b2C
     out_.draw_circle(to_vec2(center), radius, to_color(color));
 }
 
-void Box2dDebugAdapter::DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis, const b2Color& color) {
+void Box2dDebugAdapter::DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis,
+                                        const b2Color& color) {
     out_.draw_circle(to_vec2(center), radius, to_color(color));
     // The radius line shows how the body turns.
     out_.draw_segment(to_vec2(center), to_vec2(center + radius * axis), to_color(color));

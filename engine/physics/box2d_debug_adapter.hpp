@@ -7,17 +7,18 @@
 namespace engine {
 
 class Box2dDebugAdapter : public b2Draw {
-public:
+  public:
     explicit Box2dDebugAdapter(PhysicsDebugDraw& out) : out_(out) {}
     void DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;
     void DrawSolidPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;
     void DrawCircle(const b2Vec2& center, float radius, const b2Color& color) override;
-    void DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis, const b2Color& color) override;
+    void DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis,
+                         const b2Color& color) override;
     void DrawSegment(const b2Vec2& p1, const b2Vec2& p2, const b2Color& color) override;
     void DrawTransform(const b2Transform& xf) override;
     void DrawPoint(const b2Vec2& p, float size, const b2Color& color) override;
 
-private:
+  private:
     PhysicsDebugDraw& out_;
 };
 

@@ -3,7 +3,9 @@
 namespace engine {
 
 TypeInfo BoxCollider::describe() {
-    return engine::describe<BoxCollider>("BoxCollider").inherit(type_of<Collider>()).field("size", &BoxCollider::size_);
+    return engine::describe<BoxCollider>("BoxCollider")
+        .inherit(type_of<Collider>())
+        .field("size", &BoxCollider::size_);
 }
 
 void BoxCollider::set_size(Vec2 size) {
@@ -13,7 +15,9 @@ void BoxCollider::set_size(Vec2 size) {
 
 std::vector<Collider::LocalShape> BoxCollider::local_shapes() const {
     Vec2 h = size_ * 0.5f, o = offset();
-    return {{LocalShape::Kind::polygon, {o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + Vec2{h.x, h.y}, o + Vec2{-h.x, h.y}}, 0,
+    return {{LocalShape::Kind::polygon,
+             {o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + Vec2{h.x, h.y}, o + Vec2{-h.x, h.y}},
+             0,
              false}};
 }
 

@@ -5,15 +5,15 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     static TypeInfo describe();
     Vec2 size() const { return size_; }
     void set_size(Vec2 size);
 
-protected:
+  protected:
     std::vector<LocalShape> local_shapes() const override;
 
-private:
+  private:
     Vec2 size_{1, 1};
 };
 

@@ -25,7 +25,9 @@ TypeInfo BuoyancyEffector::describe() {
         .field("flow_variation", &BuoyancyEffector::flow_variation_);
 }
 
-float BuoyancyEffector::surface_y() const { return transform().position2().y + surface_level_; }
+float BuoyancyEffector::surface_y() const {
+    return transform().position2().y + surface_level_;
+}
 
 namespace {
 
@@ -43,7 +45,8 @@ std::vector<Vec2> outline(const b2Fixture& fixture) {
         }
     } else if (fixture.GetType() == b2Shape::e_polygon) {
         const auto& polygon = *static_cast<const b2PolygonShape*>(fixture.GetShape());
-        for (int i = 0; i < polygon.m_count; ++i) out.push_back(to_vec2(body.GetWorldPoint(polygon.m_vertices[i])));
+        for (int i = 0; i < polygon.m_count; ++i)
+            out.push_back(to_vec2(body.GetWorldPoint(polygon.m_vertices[i])));
     }
     return out;
 }

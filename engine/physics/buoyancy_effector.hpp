@@ -16,7 +16,7 @@ namespace engine {
 class Collider;
 
 class BuoyancyEffector : public Behaviour {
-public:
+  public:
     static TypeInfo describe();
 
     float surface_level() const { return surface_level_; }
@@ -41,7 +41,7 @@ public:
     float surface_y() const;
     void on_physics_step() override;
 
-private:
+  private:
     void push(Collider& floating);
 
     float surface_level_ = 0;

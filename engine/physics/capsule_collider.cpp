@@ -39,10 +39,11 @@ std::vector<Collider::LocalShape> CapsuleCollider::local_shapes() const {
     std::vector<LocalShape> shapes{{LocalShape::Kind::circle, {at(half_core, 0)}, radius, false},
                                    {LocalShape::Kind::circle, {at(-half_core, 0)}, radius, false}};
     if (half_core > 0)
-        shapes.push_back({LocalShape::Kind::polygon,
-                          {at(-half_core, -radius), at(half_core, -radius), at(half_core, radius), at(-half_core, radius)},
-                          0,
-                          false});
+        shapes.push_back(
+            {LocalShape::Kind::polygon,
+             {at(-half_core, -radius), at(half_core, -radius), at(half_core, radius), at(-half_core, radius)},
+             0,
+             false});
     return shapes;
 }
 

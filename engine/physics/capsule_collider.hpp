@@ -8,7 +8,7 @@
 namespace engine {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     static TypeInfo describe();
     Vec2 size() const { return size_; }
     void set_size(Vec2 size);
@@ -17,10 +17,10 @@ public:
     std::string direction() const { return vertical_ ? "vertical" : "horizontal"; }
     void set_direction(std::string direction);
 
-protected:
+  protected:
     std::vector<LocalShape> local_shapes() const override;
 
-private:
+  private:
     Vec2 size_{0.5f, 1.0f};
     bool vertical_ = true;
 };

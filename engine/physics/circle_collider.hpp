@@ -5,15 +5,15 @@
 namespace engine {
 
 class CircleCollider : public Collider {
-public:
+  public:
     static TypeInfo describe();
     float radius() const { return radius_; }
     void set_radius(float radius);
 
-protected:
+  protected:
     std::vector<LocalShape> local_shapes() const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

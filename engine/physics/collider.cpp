@@ -36,10 +36,16 @@ void Collider::on_create() {
     serial_ = world_->next_serial();
 }
 
-void Collider::on_enable() { build(); }
-void Collider::on_disable() { release(true); }
+void Collider::on_enable() {
+    build();
+}
+void Collider::on_disable() {
+    release(true);
+}
 // A whole scene going away tells nobody: only a destroyed object or component ends its contacts.
-void Collider::on_destroy() { release(destroying() || object().destroying()); }
+void Collider::on_destroy() {
+    release(destroying() || object().destroying());
+}
 
 std::shared_ptr<const PhysicsMaterial> Collider::shared_material() const {
     if (material_) return material_;
@@ -52,9 +58,13 @@ void Collider::set_shared_material(std::shared_ptr<const PhysicsMaterial> materi
     refresh_material();
 }
 
-std::string Collider::material_name() const { return material_ ? material_->name : std::string(); }
+std::string Collider::material_name() const {
+    return material_ ? material_->name : std::string();
+}
 
-void Collider::set_material_name(std::string name) { set_shared_material(PhysicsMaterials::find_named_in_data(name)); }
+void Collider::set_material_name(std::string name) {
+    set_shared_material(PhysicsMaterials::find_named_in_data(name));
+}
 
 void Collider::refresh_material() {
     if (!built_) return;
@@ -104,7 +114,9 @@ bool Collider::overlaps_point(Vec2 world_point) const {
                        [&](const b2Fixture* f) { return f->TestPoint(to_b2(world_point)); });
 }
 
-b2Body* Collider::host_b2_body() const { return host_ ? host_->b2_body() : static_body_; }
+b2Body* Collider::host_b2_body() const {
+    return host_ ? host_->b2_body() : static_body_;
+}
 
 RigidBody* Collider::find_host() const {
     for (SceneObject* o = &object(); o; o = o->parent()) {
@@ -114,7 +126,9 @@ RigidBody* Collider::find_host() const {
     return nullptr;
 }
 
-const Transform& Collider::host_transform() const { return host_ ? host_->transform() : transform(); }
+const Transform& Collider::host_transform() const {
+    return host_ ? host_->transform() : transform();
+}
 
 unsigned Collider::relative_revision() const {
     // On the body's own object nothing can move between the two.
@@ -128,7 +142,8 @@ void Collider::refresh_listeners() {
             if (c->is_behaviour() && c->is_active_and_enabled()) return true;
         return false;
     };
-    has_listeners_ = any_running(object()) || (host_ && &host_->object() != &object() && any_running(host_->object()));
+    has_listeners_ =
+        any_running(object()) || (host_ && &host_->object() != &object() && any_running(host_->object()));
 }
 
 void Collider::rebuild() {
@@ -182,7 +197,8 @@ static bool polygon_survives_welding(const std::vector<b2Vec2>& corners) {
     constexpr float kWeld = 0.25f * b2_linearSlop * b2_linearSlop;
     std::vector<b2Vec2> kept;
     for (const b2Vec2& p : corners)
-        if (std::none_of(kept.begin(), kept.end(), [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < kWeld; }))
+        if (std::none_of(kept.begin(), kept.end(),
+                         [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < kWeld; }))
             kept.push_back(p);
     return kept.size() >= 3;
 }
@@ -195,14 +211,17 @@ std::vector<Collider::BuiltShape> Collider::shapes_in_host_frame() const {
     Vec2 scale = t.lossy_scale();
     float radius_scale = std::max(std::abs(scale.x), std::abs(scale.y));
     bool mirrored = scale.x * scale.y < 0;
-    auto to_frame = [&](Vec2 local) { return to_b2(rotate(t.transform_point(local) - frame_position, -frame_rotation)); };
+    auto to_frame = [&](Vec2 local) {
+        return to_b2(rotate(t.transform_point(local) - frame_position, -frame_rotation));
+    };
 
     std::vector<BuiltShape> out;
     for (const LocalShape& shape : local_shapes()) {
         switch (shape.kind) {
             case LocalShape::Kind::circle:
                 if (shape.radius * radius_scale > 0)
-                    out.push_back({shape.kind, {to_frame(shape.points.front())}, shape.radius * radius_scale, false});
+                    out.push_back(
+                        {shape.kind, {to_frame(shape.points.front())}, shape.radius * radius_scale, false});
                 break;
             case LocalShape::Kind::polygon: {
                 std::vector<Vec2> corners;
@@ -219,11 +238,13 @@ std::vector<Collider::BuiltShape> Collider::shapes_in_host_frame() const {
                 for (Vec2 p : shape.points) {
                     b2Vec2 v = to_frame(p);
                     // Box2D refuses vertices closer than its linear slop.
-                    if (built.points.empty() || b2DistanceSquared(built.points.back(), v) > b2_linearSlop * b2_linearSlop)
+                    if (built.points.empty() ||
+                        b2DistanceSquared(built.points.back(), v) > b2_linearSlop * b2_linearSlop)
                         built.points.push_back(v);
                 }
                 if (built.loop && built.points.size() > 1 &&
-                    b2DistanceSquared(built.points.front(), built.points.back()) <= b2_linearSlop * b2_linearSlop)
+                    b2DistanceSquared(built.points.front(), built.points.back()) <=
+                        b2_linearSlop * b2_linearSlop)
                     built.points.pop_back();
                 // Mirroring turns the solid side of a one-sided chain around: keep it where it was.
                 if (mirrored) std::reverse(built.points.begin(), built.points.end());
@@ -232,7 +253,8 @@ std::vector<Collider::BuiltShape> Collider::shapes_in_host_frame() const {
             }
             case LocalShape::Kind::segment: {
                 b2Vec2 a = to_frame(shape.points[0]), b = to_frame(shape.points[1]);
-                if (b2DistanceSquared(a, b) > b2_linearSlop * b2_linearSlop) out.push_back({shape.kind, {a, b}, 0, false});
+                if (b2DistanceSquared(a, b) > b2_linearSlop * b2_linearSlop)
+                    out.push_back({shape.kind, {a, b}, 0, false});
                 break;
             }
         }

@@ -25,7 +25,7 @@ class PhysicsWorld;
 class RigidBody;
 
 class Collider : public Component {
-public:
+  public:
     static TypeInfo describe();
 
     // Triggers report overlaps (on_trigger_enter/stay/exit) and push nothing.
@@ -79,7 +79,7 @@ public:
     bool has_listeners() const { return has_listeners_; }
     b2Body* host_b2_body() const;
 
-protected:
+  protected:
     // One piece of geometry in the object's local space (before its scale).
     struct LocalShape {
         enum class Kind { circle, polygon, chain, segment } kind = Kind::circle;
@@ -91,7 +91,7 @@ protected:
     // Subclasses call this when their geometry fields change.
     void geometry_changed();
 
-private:
+  private:
     struct BuiltShape;
     void build();
     std::vector<BuiltShape> shapes_in_host_frame() const;

@@ -26,6 +26,8 @@ void CollisionFilter::set_ignored(const Collider& a, const Collider& b, bool ign
         ignored_.erase(key(a, b));
 }
 
-bool CollisionFilter::ignored(const Collider& a, const Collider& b) const { return ignored_.count(key(a, b)) > 0; }
+bool CollisionFilter::ignored(const Collider& a, const Collider& b) const {
+    return ignored_.count(key(a, b)) > 0;
+}
 
 }  // namespace engine

@@ -12,12 +12,12 @@ namespace engine {
 class Collider;
 
 class CollisionFilter : public b2ContactFilter {
-public:
+  public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void set_ignored(const Collider& a, const Collider& b, bool ignored);
     bool ignored(const Collider& a, const Collider& b) const;
 
-private:
+  private:
     static std::pair<std::uint64_t, std::uint64_t> key(const Collider& a, const Collider& b);
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
 };

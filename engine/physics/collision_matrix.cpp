@@ -45,7 +45,9 @@ void CollisionMatrix::set_collides(int a, int b, bool collide) {
     ++s.revision;
 }
 
-unsigned CollisionMatrix::revision() { return loaded_state().revision; }
+unsigned CollisionMatrix::revision() {
+    return loaded_state().revision;
+}
 
 void CollisionMatrix::load(const std::string& file) {
     nlohmann::json doc = read_json_file(file);

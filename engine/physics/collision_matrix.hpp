@@ -11,7 +11,7 @@
 namespace engine {
 
 class CollisionMatrix {
-public:
+  public:
     static bool collides(int layer_a, int layer_b);
     // Changes one pair (both orders). Colliders already touching keep their contact until the next
     // refilter: the physics world refilters every collider when the matrix changes between steps.
@@ -23,7 +23,7 @@ public:
     // Everything collides again; the next use reads the data file (tests).
     static void reset();
 
-private:
+  private:
     struct State {
         std::array<LayerMask, kLayerCount> masks;
         unsigned revision = 0;

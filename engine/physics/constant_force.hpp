@@ -9,7 +9,7 @@
 namespace engine {
 
 class ConstantForce : public Behaviour {
-public:
+  public:
     static TypeInfo describe();
 
     Vec2 force() const { return force_; }
@@ -21,7 +21,7 @@ public:
 
     void on_physics_step() override;
 
-private:
+  private:
     Vec2 force_;
     Vec2 relative_force_;
     float torque_ = 0;

@@ -57,7 +57,8 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (it == pairs_.end()) return;
     auto& list = it->second.contacts;
     list.erase(std::remove(list.begin(), list.end(), contact), list.end());
-    fresh_.erase(std::remove_if(fresh_.begin(), fresh_.end(), [contact](const FreshImpulse& f) { return f.contact == contact; }),
+    fresh_.erase(std::remove_if(fresh_.begin(), fresh_.end(),
+                                [contact](const FreshImpulse& f) { return f.contact == contact; }),
                  fresh_.end());
 }
 
@@ -107,7 +108,8 @@ void ContactTracker::end_contacts_of(const Collider& collider) {
 }
 
 std::size_t ContactTracker::live_count() const {
-    return std::count_if(pairs_.begin(), pairs_.end(), [](const auto& kv) { return kv.second.reported && !kv.second.gone; });
+    return std::count_if(pairs_.begin(), pairs_.end(),
+                         [](const auto& kv) { return kv.second.reported && !kv.second.gone; });
 }
 
 std::vector<Collider*> ContactTracker::touching(const Collider& collider) const {
@@ -150,12 +152,14 @@ void ContactTracker::deliver(Pair& pair, Phase phase) const {
     Collision first_side, second_side;
     if (!pair.trigger) {
         bool with_contacts = phase != Phase::end;
-        if (!first_listeners.empty()) first_side = make_collision(pair, *pair.first, *pair.second, with_contacts);
-        if (!second_listeners.empty()) second_side = make_collision(pair, *pair.second, *pair.first, with_contacts);
+        if (!first_listeners.empty())
+            first_side = make_collision(pair, *pair.first, *pair.second, with_contacts);
+        if (!second_listeners.empty())
+            second_side = make_collision(pair, *pair.second, *pair.first, with_contacts);
     }
     // Each listener is checked again before its call: earlier callbacks may have destroyed it.
-    auto tell = [&](const std::vector<Ref<Behaviour>>& listeners, const Ref<Collider>& own, const Ref<Collider>& other,
-                    const Collision& collision) {
+    auto tell = [&](const std::vector<Ref<Behaviour>>& listeners, const Ref<Collider>& own,
+                    const Ref<Collider>& other, const Collision& collision) {
         for (const auto& ref : listeners) {
             if (!ref || !own || !other) continue;
             if (pair.trigger)
@@ -175,17 +179,29 @@ void ContactTracker::deliver(Pair& pair, Phase phase) const {
 
 void ContactTracker::notify(Behaviour& listener, Collider& other, Phase phase) {
     switch (phase) {
-        case Phase::begin: listener.on_trigger_enter(other); break;
-        case Phase::stay: listener.on_trigger_stay(other); break;
-        case Phase::end: listener.on_trigger_exit(other); break;
+        case Phase::begin:
+            listener.on_trigger_enter(other);
+            break;
+        case Phase::stay:
+            listener.on_trigger_stay(other);
+            break;
+        case Phase::end:
+            listener.on_trigger_exit(other);
+            break;
     }
 }
 
 void ContactTracker::notify(Behaviour& listener, const Collision& collision, Phase phase) {
     switch (phase) {
-        case Phase::begin: listener.on_collision_begin(collision); break;
-        case Phase::stay: listener.on_collision_stay(collision); break;
-        case Phase::end: listener.on_collision_end(collision); break;
+        case Phase::begin:
+            listener.on_collision_begin(collision);
+            break;
+        case Phase::stay:
+            listener.on_collision_stay(collision);
+            break;
+        case Phase::end:
+            listener.on_collision_end(collision);
+            break;
     }
 }
 
@@ -196,7 +212,8 @@ static b2Vec2 pre_step_velocity_at(const RigidBody* body, const b2Vec2& point) {
     return to_b2(body->pre_step_velocity()) + b2Cross(body->pre_step_angular_velocity_radians(), r);
 }
 
-Collision ContactTracker::make_collision(const Pair& pair, Collider& own, Collider& other, bool with_contacts) const {
+Collision ContactTracker::make_collision(const Pair& pair, Collider& own, Collider& other,
+                                         bool with_contacts) const {
     Collision c;
     c.own_collider = &own;
     c.other_collider = &other;

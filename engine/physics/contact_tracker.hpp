@@ -19,7 +19,7 @@ class Collider;
 class PhysicsDebugDraw;
 
 class ContactTracker : public b2ContactListener {
-public:
+  public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     // Only for contacts that began in this step: an impact solved in Box2D's continuous phase leaves
@@ -34,15 +34,15 @@ public:
     std::vector<Collider*> touching(const Collider& collider) const;
     void draw(PhysicsDebugDraw& out) const;
 
-private:
+  private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct Pair {
         Collider* first = nullptr;  // the lower serial
         Collider* second = nullptr;
         Ref<Collider> first_ref, second_ref;
         bool trigger = false;
-        bool reported = false;  // begin delivered, end not yet
-        bool gone = false;      // ended while callbacks ran; erased after them
+        bool reported = false;                         // begin delivered, end not yet
+        bool gone = false;                             // ended while callbacks ran; erased after them
         bool first_told = false, second_told = false;  // each side heard the begin
         std::vector<b2Contact*> contacts;
     };

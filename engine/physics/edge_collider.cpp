@@ -32,7 +32,8 @@ std::vector<Collider::LocalShape> EdgeCollider::local_shapes() const {
     std::vector<LocalShape> segments;
     std::size_t count = shifted.size() < 2 ? 0 : (loop_ ? shifted.size() : shifted.size() - 1);
     for (std::size_t i = 0; i < count; ++i)
-        segments.push_back({LocalShape::Kind::segment, {shifted[i], shifted[(i + 1) % shifted.size()]}, 0, false});
+        segments.push_back(
+            {LocalShape::Kind::segment, {shifted[i], shifted[(i + 1) % shifted.size()]}, 0, false});
     return segments;
 }
 

@@ -15,7 +15,8 @@ b2Joint* FixedJoint::create(const BuildContext& c) {
     b2WeldJointDef def;
     connect_bodies(def, c);
     def.referenceAngle = c.own->GetAngle() - c.other->GetAngle();
-    if (frequency_ > 0) b2AngularStiffness(def.stiffness, def.damping, frequency_, damping_ratio_, def.bodyA, def.bodyB);
+    if (frequency_ > 0)
+        b2AngularStiffness(def.stiffness, def.damping, frequency_, damping_ratio_, def.bodyA, def.bodyB);
     return c.world.CreateJoint(&def);
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class FixedJoint : public Joint {
-public:
+  public:
     static TypeInfo describe();
 
     float frequency() const { return frequency_; }
@@ -14,10 +14,10 @@ public:
     float damping_ratio() const { return damping_ratio_; }
     void set_damping_ratio(float ratio);
 
-protected:
+  protected:
     b2Joint* create(const BuildContext& context) override;
 
-private:
+  private:
     float frequency_ = 0;
     float damping_ratio_ = 0;
 };

@@ -10,7 +10,9 @@ TypeInfo HingeJoint::describe() {
     return engine::describe<HingeJoint>("HingeJoint").inherit(type_of<MotorJoint>());
 }
 
-static b2RevoluteJoint& revolute(b2Joint& joint) { return static_cast<b2RevoluteJoint&>(joint); }
+static b2RevoluteJoint& revolute(b2Joint& joint) {
+    return static_cast<b2RevoluteJoint&>(joint);
+}
 
 b2Joint* HingeJoint::create(const BuildContext& c) {
     b2RevoluteJointDef def;

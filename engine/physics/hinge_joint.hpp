@@ -7,7 +7,7 @@
 namespace engine {
 
 class HingeJoint : public MotorJoint {
-public:
+  public:
     static TypeInfo describe();
 
     // Degrees, relative to the reference angle; counter-clockwise positive.
@@ -15,7 +15,7 @@ public:
     float joint_speed();  // degrees per second
     float reference_angle();
 
-protected:
+  protected:
     b2Joint* create(const BuildContext& context) override;
     void apply_motor(b2Joint& joint) const override;
     void apply_limits(b2Joint& joint) const override;

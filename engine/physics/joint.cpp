@@ -18,7 +18,9 @@ TypeInfo Joint::describe() {
         .field("enable_collision", &Joint::enable_collision_);
 }
 
-RigidBody* Joint::body() const { return object().get_component<RigidBody>(); }
+RigidBody* Joint::body() const {
+    return object().get_component<RigidBody>();
+}
 
 void Joint::set_connected_body(RigidBody* body) {
     connected_body_.reset(body);
@@ -59,8 +61,12 @@ void Joint::on_create() {
     world_->add_joint(*this);
 }
 
-void Joint::on_enable() { due_ = true; }
-void Joint::on_disable() { destroy_joint(); }
+void Joint::on_enable() {
+    due_ = true;
+}
+void Joint::on_disable() {
+    destroy_joint();
+}
 
 void Joint::on_destroy() {
     destroy_joint();
@@ -97,10 +103,12 @@ void Joint::ensure_built() {
     if (other == own->b2_body()) return;
     Vec2 world_anchor = transform().transform_point(anchor_);
     if (auto_configure_connected_anchor_)
-        connected_anchor_ = other == world_->ground_body() ? world_anchor
-                                                           : connected->transform().inverse_transform_point(world_anchor);
-    Vec2 other_world = other == world_->ground_body() ? connected_anchor_
-                                                       : connected->transform().transform_point(connected_anchor_);
+        connected_anchor_ = other == world_->ground_body()
+                                ? world_anchor
+                                : connected->transform().inverse_transform_point(world_anchor);
+    Vec2 other_world = other == world_->ground_body()
+                           ? connected_anchor_
+                           : connected->transform().transform_point(connected_anchor_);
     BuildContext context{world_->b2(),
                          own->b2_body(),
                          other,

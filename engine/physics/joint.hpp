@@ -23,7 +23,7 @@ namespace engine {
 class PhysicsWorld;
 
 class Joint : public Component {
-public:
+  public:
     static TypeInfo describe();
     Joint() = default;
 
@@ -60,14 +60,14 @@ public:
     struct BuildContext {
         b2World& world;
         b2Body* own;
-        b2Body* other;  // the connected body, or the world's ground body
+        b2Body* other;      // the connected body, or the world's ground body
         Vec2 own_anchor;    // in the own body's frame
         Vec2 other_anchor;  // in the other body's frame
         Vec2 world_anchor;  // where the own anchor is now
         bool collide_connected;
     };
 
-protected:
+  protected:
     // Joints that join body centres by default (springs) start with auto-configuring off.
     explicit Joint(bool auto_configure_connected_anchor)
         : auto_configure_connected_anchor_(auto_configure_connected_anchor) {}
@@ -77,7 +77,7 @@ protected:
     // Structural changes: build anew at the next step.
     void rebuild_later();
 
-private:
+  private:
     void destroy_joint();
 
     Ref<RigidBody> connected_body_;

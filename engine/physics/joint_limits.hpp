@@ -13,7 +13,9 @@ struct JointLimits {
 template <>
 struct FieldCodec<JointLimits> {
     static constexpr const char* kind = "joint limits";
-    static void read(JointLimits& v, const Json& j, FieldContext&) { read_named_floats(j, {{"min", &v.min}, {"max", &v.max}}); }
+    static void read(JointLimits& v, const Json& j, FieldContext&) {
+        read_named_floats(j, {{"min", &v.min}, {"max", &v.max}});
+    }
     static Json write(const JointLimits& v) { return Json{{"min", v.min}, {"max", v.max}}; }
 };
 

@@ -15,7 +15,9 @@ struct JointMotor {
 template <>
 struct FieldCodec<JointMotor> {
     static constexpr const char* kind = "joint motor";
-    static void read(JointMotor& v, const Json& j, FieldContext&) { read_named_floats(j, {{"speed", &v.speed}, {"max_force", &v.max_force}}); }
+    static void read(JointMotor& v, const Json& j, FieldContext&) {
+        read_named_floats(j, {{"speed", &v.speed}, {"max_force", &v.max_force}});
+    }
     static Json write(const JointMotor& v) { return Json{{"speed", v.speed}, {"max_force", v.max_force}}; }
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class MotorJoint : public Joint {
-public:
+  public:
     static TypeInfo describe();
 
     JointMotor motor() const { return motor_; }
@@ -20,12 +20,12 @@ public:
     bool use_limits() const { return use_limits_; }
     void set_use_limits(bool on);
 
-protected:
+  protected:
     // Write the current settings into the live Box2D joint.
     virtual void apply_motor(b2Joint& joint) const = 0;
     virtual void apply_limits(b2Joint& joint) const = 0;
 
-private:
+  private:
     JointMotor motor_;
     bool use_motor_ = false;
     JointLimits limits_;

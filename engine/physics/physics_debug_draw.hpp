@@ -7,7 +7,7 @@
 namespace engine {
 
 class PhysicsDebugDraw {
-public:
+  public:
     virtual ~PhysicsDebugDraw() = default;
     virtual void draw_polygon(const Vec2* points, int count, Color color) = 0;
     virtual void draw_circle(Vec2 centre, float radius, Color color) = 0;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class PhysicsMaterials {
-public:
+  public:
     // nullptr when no material has that name.
     static std::shared_ptr<const PhysicsMaterial> find(const std::string& name);
     // For data fields: "" is no material (nullptr); an unknown name throws FieldError.
@@ -25,7 +25,7 @@ public:
     // What colliders use when they name no material.
     static std::shared_ptr<const PhysicsMaterial> default_material();
 
-private:
+  private:
     static std::map<std::string, std::shared_ptr<const PhysicsMaterial>>& table();
     static bool& loaded();
 };

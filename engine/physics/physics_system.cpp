@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void PhysicsSystem::physics_step(Scene& scene, double dt) { PhysicsWorld::of(scene).step(dt); }
+void PhysicsSystem::physics_step(Scene& scene, double dt) {
+    PhysicsWorld::of(scene).step(dt);
+}
 
 }  // namespace engine

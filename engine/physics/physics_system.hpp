@@ -6,7 +6,7 @@
 namespace engine {
 
 class PhysicsSystem : public System {
-public:
+  public:
     void physics_step(Scene& scene, double dt) override;
 };
 

@@ -29,7 +29,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::gravity() const { return to_vec2(world_->GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+    return to_vec2(world_->GetGravity());
+}
 
 void PhysicsWorld::set_gravity(Vec2 gravity) {
     world_->SetGravity(to_b2(gravity));
@@ -42,14 +44,28 @@ static void erase_one(std::vector<T*>& list, T& item) {
     if (it != list.end()) list.erase(it);
 }
 
-void PhysicsWorld::add_body(RigidBody& body) { bodies_.push_back(&body); }
-void PhysicsWorld::remove_body(RigidBody& body) { erase_one(bodies_, body); }
-void PhysicsWorld::add_collider(Collider& collider) { colliders_.push_back(&collider); }
-void PhysicsWorld::remove_collider(Collider& collider) { erase_one(colliders_, collider); }
-void PhysicsWorld::add_joint(Joint& joint) { joints_.push_back(&joint); }
-void PhysicsWorld::remove_joint(Joint& joint) { erase_one(joints_, joint); }
+void PhysicsWorld::add_body(RigidBody& body) {
+    bodies_.push_back(&body);
+}
+void PhysicsWorld::remove_body(RigidBody& body) {
+    erase_one(bodies_, body);
+}
+void PhysicsWorld::add_collider(Collider& collider) {
+    colliders_.push_back(&collider);
+}
+void PhysicsWorld::remove_collider(Collider& collider) {
+    erase_one(colliders_, collider);
+}
+void PhysicsWorld::add_joint(Joint& joint) {
+    joints_.push_back(&joint);
+}
+void PhysicsWorld::remove_joint(Joint& joint) {
+    erase_one(joints_, joint);
+}
 
-void PhysicsWorld::end_contacts_of(Collider& collider) { contacts_->end_contacts_of(collider); }
+void PhysicsWorld::end_contacts_of(Collider& collider) {
+    contacts_->end_contacts_of(collider);
+}
 
 void PhysicsWorld::refilter(Collider& collider) {
     for (b2Fixture* f : collider.fixtures()) f->Refilter();
@@ -62,11 +78,17 @@ void PhysicsWorld::ignore_collision(Collider& a, Collider& b, bool ignore) {
     refilter(b);
 }
 
-bool PhysicsWorld::is_ignoring_collision(const Collider& a, const Collider& b) const { return filter_->ignored(a, b); }
+bool PhysicsWorld::is_ignoring_collision(const Collider& a, const Collider& b) const {
+    return filter_->ignored(a, b);
+}
 
-std::size_t PhysicsWorld::live_contact_count() const { return contacts_->live_count(); }
+std::size_t PhysicsWorld::live_contact_count() const {
+    return contacts_->live_count();
+}
 
-std::vector<Collider*> PhysicsWorld::touching(const Collider& collider) const { return contacts_->touching(collider); }
+std::vector<Collider*> PhysicsWorld::touching(const Collider& collider) const {
+    return contacts_->touching(collider);
+}
 
 void PhysicsWorld::step(double dt) {
     before_step(static_cast<float>(dt));
@@ -98,12 +120,15 @@ namespace {
 
 // Finds what a ray crosses, honouring the layer mask and the trigger choice.
 class RayCollector : public b2RayCastCallback {
-public:
-    RayCollector(LayerMask mask, bool include_triggers, bool all) : mask_(mask), triggers_(include_triggers), all_(all) {}
+  public:
+    RayCollector(LayerMask mask, bool include_triggers, bool all)
+        : mask_(mask), triggers_(include_triggers), all_(all) {}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider& c = collider_of(fixture);
-        if (!((mask_ >> c.object().layer()) & 1u) || (c.is_trigger() && !triggers_)) return -1;  // pass through
+        if (!((mask_ >> c.object().layer()) & 1u) || (c.is_trigger() && !triggers_))
+            return -1;  // pass through
         auto same = std::find_if(hits_.begin(), hits_.end(), [&](const Hit& h) { return h.collider == &c; });
         if (same == hits_.end())
             hits_.push_back({&c, to_vec2(point), to_vec2(normal), fraction});
@@ -119,28 +144,28 @@ public:
     };
     std::vector<Hit> hits_;
 
-private:
+  private:
     LayerMask mask_;
     bool triggers_;
     bool all_;
 };
 
 class PointCollector : public b2QueryCallback {
-public:
+  public:
     PointCollector(b2Vec2 point, LayerMask mask, bool include_triggers)
         : point_(point), mask_(mask), triggers_(include_triggers) {}
 
     bool ReportFixture(b2Fixture* fixture) override {
         Collider& c = collider_of(fixture);
-        if (((mask_ >> c.object().layer()) & 1u) && (!c.is_trigger() || triggers_) && fixture->TestPoint(point_) &&
-            std::find(found_.begin(), found_.end(), &c) == found_.end())
+        if (((mask_ >> c.object().layer()) & 1u) && (!c.is_trigger() || triggers_) &&
+            fixture->TestPoint(point_) && std::find(found_.begin(), found_.end(), &c) == found_.end())
             found_.push_back(&c);
         return true;
     }
 
     std::vector<Collider*> found_;
 
-private:
+  private:
     b2Vec2 point_;
     LayerMask mask_;
     bool triggers_;
@@ -157,14 +182,17 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(Vec2 origin, Vec2 direction, f
     std::vector<RaycastHit> out;
     Vec2 unit = direction.normalized();
     if (unit == Vec2{} || distance <= 0) {
-        for (Collider* c : overlap_point_all(origin, mask, include_triggers)) out.push_back(make_hit(*c, origin, {}, 0));
+        for (Collider* c : overlap_point_all(origin, mask, include_triggers))
+            out.push_back(make_hit(*c, origin, {}, 0));
         return out;
     }
     distance = std::min(distance, kUnlimited);
     RayCollector collector(mask, include_triggers, true);
     world_->RayCast(&collector, to_b2(origin), to_b2(origin + unit * distance));
-    for (const auto& h : collector.hits_) out.push_back(make_hit(*h.collider, h.point, h.normal, h.fraction * distance));
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    for (const auto& h : collector.hits_)
+        out.push_back(make_hit(*h.collider, h.point, h.normal, h.fraction * distance));
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out;
 }
 

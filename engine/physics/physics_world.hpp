@@ -48,7 +48,7 @@ class PhysicsDebugDraw;
 class RigidBody;
 
 class PhysicsWorld : public SceneExtension {
-public:
+  public:
     static constexpr float kUnlimited = 1e4f;  // the longest ray, in units
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
@@ -73,7 +73,8 @@ public:
     std::vector<RaycastHit> raycast_all(Vec2 origin, Vec2 direction, float distance = kUnlimited,
                                         LayerMask mask = kAllLayers, bool include_triggers = true);
     Collider* overlap_point(Vec2 point, LayerMask mask = kAllLayers, bool include_triggers = true);
-    std::vector<Collider*> overlap_point_all(Vec2 point, LayerMask mask = kAllLayers, bool include_triggers = true);
+    std::vector<Collider*> overlap_point_all(Vec2 point, LayerMask mask = kAllLayers,
+                                             bool include_triggers = true);
 
     // The two colliders pass through each other (until undone with ignore = false); an ongoing contact
     // ends at the next step.
@@ -107,7 +108,7 @@ public:
     // Box2D reconsiders the collider's pairs at the next step.
     void refilter(Collider& collider);
 
-private:
+  private:
     void before_step(float dt);
     void after_step();
 

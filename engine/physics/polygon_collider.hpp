@@ -5,15 +5,15 @@
 namespace engine {
 
 class PolygonCollider : public Collider {
-public:
+  public:
     static TypeInfo describe();
     const std::vector<Vec2>& points() const { return points_; }
     void set_points(std::vector<Vec2> points);
 
-protected:
+  protected:
     std::vector<LocalShape> local_shapes() const override;
 
-private:
+  private:
     std::vector<Vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };
 

@@ -41,18 +41,24 @@ TypeInfo RigidBody::describe() {
 
 static b2BodyType to_b2(BodyType type) {
     switch (type) {
-        case BodyType::kinematic: return b2_kinematicBody;
-        case BodyType::static_body: return b2_staticBody;
-        case BodyType::dynamic: break;
+        case BodyType::kinematic:
+            return b2_kinematicBody;
+        case BodyType::static_body:
+            return b2_staticBody;
+        case BodyType::dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
 
 std::string RigidBody::body_type_name() const {
     switch (body_type_) {
-        case BodyType::kinematic: return "kinematic";
-        case BodyType::static_body: return "static";
-        case BodyType::dynamic: break;
+        case BodyType::kinematic:
+            return "kinematic";
+        case BodyType::static_body:
+            return "static";
+        case BodyType::dynamic:
+            break;
     }
     return "dynamic";
 }
@@ -68,7 +74,9 @@ void RigidBody::set_body_type_name(std::string name) {
         throw FieldError("expected \"dynamic\", \"kinematic\" or \"static\", got \"" + name + "\"");
 }
 
-PhysicsWorld& RigidBody::world() const { return *world_; }
+PhysicsWorld& RigidBody::world() const {
+    return *world_;
+}
 
 void RigidBody::on_create() {
     world_ = &PhysicsWorld::of(scene());
@@ -99,8 +107,12 @@ void RigidBody::attach_colliders_below() {
     for (Collider* c : object().get_components_in_children<Collider>(true)) c->rehome();
 }
 
-void RigidBody::on_enable() { apply_enabled_state(); }
-void RigidBody::on_disable() { apply_enabled_state(); }
+void RigidBody::on_enable() {
+    apply_enabled_state();
+}
+void RigidBody::on_disable() {
+    apply_enabled_state();
+}
 
 void RigidBody::apply_enabled_state() {
     if (!body_) return;
@@ -180,7 +192,9 @@ Vec2 RigidBody::world_center_of_mass() const {
     return to_vec2(body_->GetWorldCenter());
 }
 
-float RigidBody::inertia() const { return body_ ? body_->GetInertia() - body_->GetMass() * body_->GetLocalCenter().LengthSquared() : 0; }
+float RigidBody::inertia() const {
+    return body_ ? body_->GetInertia() - body_->GetMass() * body_->GetLocalCenter().LengthSquared() : 0;
+}
 
 void RigidBody::refresh_mass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
@@ -233,7 +247,9 @@ void RigidBody::apply_constraint_flags() {
     frozen_position_ = to_vec2(body_->GetPosition());
 }
 
-Vec2 RigidBody::velocity() const { return body_ ? to_vec2(body_->GetLinearVelocity()) : initial_velocity_; }
+Vec2 RigidBody::velocity() const {
+    return body_ ? to_vec2(body_->GetLinearVelocity()) : initial_velocity_;
+}
 
 void RigidBody::set_velocity(Vec2 v) {
     initial_velocity_ = v;
@@ -250,10 +266,13 @@ void RigidBody::set_angular_velocity(float degrees_per_second) {
 }
 
 Vec2 RigidBody::velocity_at_point(Vec2 world_point) const {
-    return body_ ? to_vec2(body_->GetLinearVelocityFromWorldPoint(engine::to_b2(world_point))) : initial_velocity_;
+    return body_ ? to_vec2(body_->GetLinearVelocityFromWorldPoint(engine::to_b2(world_point)))
+                 : initial_velocity_;
 }
 
-Vec2 RigidBody::position() const { return body_ ? to_vec2(body_->GetPosition()) : transform().position2(); }
+Vec2 RigidBody::position() const {
+    return body_ ? to_vec2(body_->GetPosition()) : transform().position2();
+}
 
 float RigidBody::rotation() const {
     return body_ ? normalize_angle(body_->GetAngle() * kRadToDeg) : transform().rotation();
@@ -264,7 +283,9 @@ void RigidBody::set_can_sleep(bool allowed) {
     if (body_) body_->SetSleepingAllowed(allowed);
 }
 
-bool RigidBody::is_sleeping() const { return body_ && !body_->IsAwake(); }
+bool RigidBody::is_sleeping() const {
+    return body_ && !body_->IsAwake();
+}
 void RigidBody::sleep() {
     if (body_) body_->SetAwake(false);
 }
@@ -278,7 +299,9 @@ void RigidBody::set_shared_material(std::shared_ptr<const PhysicsMaterial> mater
         if (c->attached_rigid_body() == this) c->refresh_material();
 }
 
-void RigidBody::set_material_name(std::string name) { set_shared_material(PhysicsMaterials::find_named_in_data(name)); }
+void RigidBody::set_material_name(std::string name) {
+    set_shared_material(PhysicsMaterials::find_named_in_data(name));
+}
 
 void RigidBody::set_bullet(bool bullet) {
     bullet_ = bullet;
@@ -293,7 +316,9 @@ void RigidBody::add_force(Vec2 force, ForceMode mode) {
         body_->ApplyLinearImpulseToCenter(engine::to_b2(force), true);
 }
 
-void RigidBody::add_relative_force(Vec2 local_force, ForceMode mode) { add_force(rotate(local_force, rotation()), mode); }
+void RigidBody::add_relative_force(Vec2 local_force, ForceMode mode) {
+    add_force(rotate(local_force, rotation()), mode);
+}
 
 void RigidBody::add_force_at_position(Vec2 force, Vec2 world_point, ForceMode mode) {
     if (!body_ || !body_->IsEnabled()) return;
@@ -322,7 +347,9 @@ void RigidBody::move_rotation(float degrees) {
 }
 
 // The shortest turn from one angle to another, in radians.
-static float angle_towards(float from, float to) { return std::remainder(to - from, 2.0f * kPi); }
+static float angle_towards(float from, float to) {
+    return std::remainder(to - from, 2.0f * kPi);
+}
 
 void RigidBody::teleport_to_transform() {
     // Keep Box2D's count of whole turns so hinge angles do not jump by 360 degrees.
@@ -345,7 +372,8 @@ void RigidBody::before_step(float dt) {
         velocity_before_move_ = to_vec2(body_->GetLinearVelocity());
         angular_velocity_before_move_ = body_->GetAngularVelocity();
         if (has_move_position_)
-            body_->SetLinearVelocity(engine::to_b2((move_position_target_ - to_vec2(body_->GetPosition())) / dt));
+            body_->SetLinearVelocity(
+                engine::to_b2((move_position_target_ - to_vec2(body_->GetPosition())) / dt));
         if (has_move_rotation_)
             body_->SetAngularVelocity(angle_towards(body_->GetAngle(), move_rotation_target_) / dt);
         body_->SetAwake(true);
@@ -365,8 +393,9 @@ void RigidBody::before_step(float dt) {
 void RigidBody::after_step_write_transform() {
     if (!body_ || !body_->IsEnabled()) return;
     if (has_move_position_ || has_move_rotation_) {
-        float angle = has_move_rotation_ ? body_->GetAngle() + angle_towards(body_->GetAngle(), move_rotation_target_)
-                                         : body_->GetAngle();
+        float angle = has_move_rotation_
+                          ? body_->GetAngle() + angle_towards(body_->GetAngle(), move_rotation_target_)
+                          : body_->GetAngle();
         b2Vec2 position = has_move_position_ ? engine::to_b2(move_position_target_) : body_->GetPosition();
         body_->SetTransform(position, angle);
         body_->SetLinearVelocity(engine::to_b2(velocity_before_move_));
@@ -398,6 +427,8 @@ void RigidBody::after_step_write_transform() {
     transform().set_rotation(angle * kRadToDeg);
 }
 
-void RigidBody::after_step_record_revision() { synced_revision_ = transform().revision(); }
+void RigidBody::after_step_record_revision() {
+    synced_revision_ = transform().revision();
+}
 
 }  // namespace engine

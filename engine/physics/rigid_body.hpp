@@ -35,7 +35,7 @@ enum RigidBodyConstraints : int {
 enum class ForceMode { force, impulse };
 
 class RigidBody : public Component {
-public:
+  public:
     static TypeInfo describe();
 
     BodyType body_type() const { return body_type_; }
@@ -128,7 +128,7 @@ public:
     Vec2 pre_step_velocity() const { return pre_step_velocity_; }
     float pre_step_angular_velocity_radians() const { return pre_step_angular_velocity_; }
 
-private:
+  private:
     void apply_enabled_state();
     void apply_constraint_flags();
     void teleport_to_transform();

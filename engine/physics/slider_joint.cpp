@@ -13,7 +13,9 @@ TypeInfo SliderJoint::describe() {
         .field("angle", &SliderJoint::angle_);
 }
 
-static b2PrismaticJoint& prismatic(b2Joint& joint) { return static_cast<b2PrismaticJoint&>(joint); }
+static b2PrismaticJoint& prismatic(b2Joint& joint) {
+    return static_cast<b2PrismaticJoint&>(joint);
+}
 
 b2Joint* SliderJoint::create(const BuildContext& c) {
     float axis_angle = c.own->GetAngle() + angle_ * kDegToRad;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class SliderJoint : public MotorJoint {
-public:
+  public:
     static TypeInfo describe();
 
     float angle() const { return angle_; }
@@ -17,12 +17,12 @@ public:
     float joint_translation();
     float joint_speed();  // units per second
 
-protected:
+  protected:
     b2Joint* create(const BuildContext& context) override;
     void apply_motor(b2Joint& joint) const override;
     void apply_limits(b2Joint& joint) const override;
 
-private:
+  private:
     float angle_ = 0;
 };
 

@@ -13,13 +13,16 @@ TypeInfo SpringJoint::describe() {
         .field("damping_ratio", &SpringJoint::damping_ratio_);
 }
 
-static b2DistanceJoint* distance_joint(b2Joint* joint) { return static_cast<b2DistanceJoint*>(joint); }
+static b2DistanceJoint* distance_joint(b2Joint* joint) {
+    return static_cast<b2DistanceJoint*>(joint);
+}
 
 b2Joint* SpringJoint::create(const BuildContext& c) {
     b2DistanceJointDef def;
     connect_bodies(def, c);
     if (auto_configure_distance_)
-        distance_ = b2Distance(c.other->GetWorldPoint(def.localAnchorA), c.own->GetWorldPoint(def.localAnchorB));
+        distance_ =
+            b2Distance(c.other->GetWorldPoint(def.localAnchorA), c.own->GetWorldPoint(def.localAnchorB));
     def.length = distance_;
     b2Joint* joint = c.world.CreateJoint(&def);
     apply_spring(joint);

@@ -7,7 +7,7 @@
 namespace engine {
 
 class SpringJoint : public Joint {
-public:
+  public:
     static TypeInfo describe();
     // Joins the two bodies' origins unless anchors are given.
     SpringJoint() : Joint(false) {}
@@ -24,10 +24,10 @@ public:
     // The anchors' separation now.
     float current_distance();
 
-protected:
+  protected:
     b2Joint* create(const BuildContext& context) override;
 
-private:
+  private:
     void apply_spring(b2Joint* joint) const;
 
     float distance_ = 1;

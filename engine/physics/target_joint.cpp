@@ -15,7 +15,9 @@ TypeInfo TargetJoint::describe() {
         .field("damping_ratio", &TargetJoint::damping_ratio_);
 }
 
-static b2MouseJoint* mouse(b2Joint* joint) { return static_cast<b2MouseJoint*>(joint); }
+static b2MouseJoint* mouse(b2Joint* joint) {
+    return static_cast<b2MouseJoint*>(joint);
+}
 
 b2Joint* TargetJoint::create(const BuildContext& c) {
     b2MouseJointDef def;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class TargetJoint : public Joint {
-public:
+  public:
     static TypeInfo describe();
 
     Vec2 target() const { return target_; }
@@ -19,10 +19,10 @@ public:
     float damping_ratio() const { return damping_ratio_; }
     void set_damping_ratio(float ratio);
 
-protected:
+  protected:
     b2Joint* create(const BuildContext& context) override;
 
-private:
+  private:
     void apply_spring();
 
     Vec2 target_;

@@ -29,41 +29,50 @@ TEST_P(ColliderShapes, RestOnTheirOutline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, ColliderShapes,
-    ::testing::Values(
-        ShapeCase{"circle_with_offset",
-                  [](SceneObject& o) {
-                      auto& c = o.add_component<CircleCollider>();
-                      c.set_radius(0.25f);
-                      c.set_offset({0, -1});
-                  },
-                  0.5f + 0.25f + 1.0f},
-        ShapeCase{"box", [](SceneObject& o) { o.add_component<BoxCollider>().set_size({2, 0.6f}); }, 0.8f},
-        ShapeCase{"vertical_capsule", [](SceneObject& o) { o.add_component<CapsuleCollider>().set_size({0.5f, 2}); },
-                  1.5f},
-        ShapeCase{"horizontal_capsule",
-                  [](SceneObject& o) {
-                      auto& c = o.add_component<CapsuleCollider>();
-                      c.set_size({2, 0.5f});
-                      c.set_vertical(false);
-                  },
-                  0.75f},
-        ShapeCase{"concave_polygon",  // an L whose foot reaches 0.4 below the origin
-                  [](SceneObject& o) {
-                      o.add_component<PolygonCollider>().set_points(
-                          {{-1, -0.4f}, {1, -0.4f}, {1, 0}, {0, 0}, {0, 1}, {-1, 1}});
-                  },
-                  0.9f},
-        ShapeCase{"two_sided_edges", [](SceneObject& o) {
-                      auto& e = o.add_component<EdgeCollider>();
-                      e.set_points({{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}});
-                      e.set_two_sided(true);
-                  },
-                  1.0f},
-        ShapeCase{"scaled_child_box", [](SceneObject& o) {
-                      SceneObject& child = o.scene().create_object("child", &o);
-                      child.transform().set_local_position(Vec2{0, -1});
-                      child.transform().set_local_scale({2, 0.5f});
-                      child.add_component<BoxCollider>();  // 2 x 0.5 once scaled, 1 below the origin
-                  },
-                  0.5f + 0.25f + 1.0f}),
+    ::testing::Values(ShapeCase{"circle_with_offset",
+                                [](SceneObject& o) {
+                                    auto& c = o.add_component<CircleCollider>();
+                                    c.set_radius(0.25f);
+                                    c.set_offset({0, -1});
+                                },
+                                0.5f + 0.25f + 1.0f},
+                      ShapeCase{"box",
+                                [](SceneObject& o) {
+                                    o.add_component<BoxCollider>().set_size({2, 0.6f});
+                                },
+                                0.8f},
+                      ShapeCase{"vertical_capsule",
+                                [](SceneObject& o) {
+                                    o.add_component<CapsuleCollider>().set_size({0.5f, 2});
+                                },
+                                1.5f},
+                      ShapeCase{"horizontal_capsule",
+                                [](SceneObject& o) {
+                                    auto& c = o.add_component<CapsuleCollider>();
+                                    c.set_size({2, 0.5f});
+                                    c.set_vertical(false);
+                                },
+                                0.75f},
+                      ShapeCase{"concave_polygon",  // an L whose foot reaches 0.4 below the origin
+                                [](SceneObject& o) {
+                                    o.add_component<PolygonCollider>().set_points(
+                                        {{-1, -0.4f}, {1, -0.4f}, {1, 0}, {0, 0}, {0, 1}, {-1, 1}});
+                                },
+                                0.9f},
+                      ShapeCase{"two_sided_edges",
+                                [](SceneObject& o) {
+                                    auto& e = o.add_component<EdgeCollider>();
+                                    e.set_points({{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}});
+                                    e.set_two_sided(true);
+                                },
+                                1.0f},
+                      ShapeCase{
+                          "scaled_child_box",
+                          [](SceneObject& o) {
+                              SceneObject& child = o.scene().create_object("child", &o);
+                              child.transform().set_local_position(Vec2{0, -1});
+                              child.transform().set_local_scale({2, 0.5f});
+                              child.add_component<BoxCollider>();  // 2 x 0.5 once scaled, 1 below the origin
+                          },
+                          0.5f + 0.25f + 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -23,7 +23,8 @@ TEST_F(PhysicsTest, RingRollingOverBumpsKeepsBeginsMinusEndsEqualToLiveContacts)
     std::vector<ContactProbe*> probes;
     for (int i = 0; i < 16; ++i) {
         float a = i * 2 * kPi / 16;
-        CircleCollider& point = ball("point" + std::to_string(i), Vec2{0, 2} + Vec2{std::cos(a), std::sin(a)}, 0.2f);
+        CircleCollider& point =
+            ball("point" + std::to_string(i), Vec2{0, 2} + Vec2{std::cos(a), std::sin(a)}, 0.2f);
         probes.push_back(&point.object().add_component<ContactProbe>());
         auto& spring = point.object().add_component<SpringJoint>();
         spring.set_connected_body(&centre_body);
@@ -71,7 +72,8 @@ TEST_F(PhysicsTest, DroppedBodyGetsUpwardNormalAndImpactVelocity) {
     // Stopping a falling 1 kg ball takes an impulse of about its momentum, over the first steps of the
     // contact (the first may still be speculative, at a small gap).
     float impulse = hit.contacts[0].normal_impulse;
-    for (const Collision& stay : probe.stayed) impulse += stay.contacts.empty() ? 0 : stay.contacts[0].normal_impulse;
+    for (const Collision& stay : probe.stayed)
+        impulse += stay.contacts.empty() ? 0 : stay.contacts[0].normal_impulse;
     EXPECT_GT(impulse, 0.8f * fall_speed);
     // The floor hears the same collision from its side.
     ASSERT_EQ(floor_probe.begins, 1);
@@ -147,7 +149,7 @@ namespace {
 
 // Switches its own collider off the moment it lands.
 class DisableOnLanding : public Behaviour {
-public:
+  public:
     static TypeInfo describe() { return engine::describe<DisableOnLanding>("DisableOnLanding"); }
     void on_collision_begin(const Collision& c) override { c.own_collider->set_enabled(false); }
 };

@@ -10,7 +10,7 @@ using physics_test::PhysicsTest;
 namespace {
 
 class CountingDraw : public PhysicsDebugDraw {
-public:
+  public:
     int polygons = 0, circles = 0, segments = 0, points = 0;
     void draw_polygon(const Vec2*, int, Color) override { ++polygons; }
     void draw_circle(Vec2, float, Color) override { ++circles; }
@@ -30,8 +30,8 @@ TEST_F(PhysicsTest, DebugDrawShowsShapesJointsAndContacts) {
     steps(30);
     CountingDraw draw;
     world().debug_draw(draw);
-    EXPECT_EQ(draw.polygons, 2);    // floor and arm
-    EXPECT_GE(draw.circles, 1);     // the ball (the hinge draws its own marks too)
-    EXPECT_GE(draw.segments, 3);    // the ball's radius line, the hinge's lines, contact normals
-    EXPECT_GE(draw.points, 1);      // where the ball rests
+    EXPECT_EQ(draw.polygons, 2);  // floor and arm
+    EXPECT_GE(draw.circles, 1);   // the ball (the hinge draws its own marks too)
+    EXPECT_GE(draw.segments, 3);  // the ball's radius line, the hinge's lines, contact normals
+    EXPECT_GE(draw.points, 1);    // where the ball rests
 }

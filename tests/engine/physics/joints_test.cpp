@@ -87,7 +87,9 @@ static JointCase target_joint_pulls() {
                 auto& target = arm.add_component<TargetJoint>();
                 target.set_target({4, 8});
                 target.set_max_force(500);
-                return std::function<void()>([&arm] { EXPECT_LT(distance(arm.transform().position2(), {4, 8}), 0.1f); });
+                return std::function<void()>([&arm] {
+                    EXPECT_LT(distance(arm.transform().position2(), {4, 8}), 0.1f);
+                });
             }};
 }
 
@@ -127,8 +129,8 @@ static JointCase fixed_joint_holds_pose_on_another_body() {
 
 INSTANTIATE_TEST_SUITE_P(Physics, JointBehaviour,
                          ::testing::Values(hinge_motor_stops_at_limit(), hinge_motor_turns_at_its_speed(),
-                                           slider_motor_pushes_to_limit(), target_joint_pulls(), spring_holds_distance(),
-                                           fixed_joint_holds_pose_on_another_body()),
+                                           slider_motor_pushes_to_limit(), target_joint_pulls(),
+                                           spring_holds_distance(), fixed_joint_holds_pose_on_another_body()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, JointToADestroyedBodyFallsBackToTheWorld) {

@@ -11,7 +11,7 @@ using namespace engine;
 using physics_test::PhysicsTest;
 
 class PhysicsData : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         PhysicsMaterials::load(std::string(WOBBLE_TEST_DATA_DIR) + "/physics/materials.json");

@@ -17,12 +17,12 @@ namespace physics_test {
 
 // Counts what its object hears.
 class ContactProbe : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe() { return engine::describe<ContactProbe>("ContactProbe"); }
     int begins = 0, stays = 0, ends = 0, enters = 0, trigger_stays = 0, exits = 0;
     std::vector<engine::Collision> begun;
     std::vector<engine::Collision> stayed;  // the first few
-    std::vector<std::string> trigger_log;  // "enter:name" / "exit:name"
+    std::vector<std::string> trigger_log;   // "enter:name" / "exit:name"
     void on_collision_begin(const engine::Collision& c) override {
         ++begins;
         begun.push_back(c);
@@ -43,7 +43,7 @@ public:
 };
 
 class PhysicsTest : public test_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine_->add_system<engine::PhysicsSystem>();

@@ -7,7 +7,7 @@ using namespace engine;
 using physics_test::PhysicsTest;
 
 class PhysicsQueries : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         ground = &static_box("ground", {0, 0}, {20, 1});

@@ -79,13 +79,14 @@ TEST_P(ConstraintFlags, HoldExactlyUnderForcesAndJoints) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, ConstraintFlags,
-                         ::testing::Values(ConstraintCase{"x_under_side_force", kFreezePositionX, {50, 0}, 0, false},
-                                           ConstraintCase{"y_under_gravity_and_lift", kFreezePositionY, {10, 30}, 0, false},
-                                           ConstraintCase{"rotation_under_torque", kFreezeRotation, {5, 0}, 40, false},
-                                           ConstraintCase{"all_on_motored_hinge", kFreezeAll, {20, 20}, 10, true},
-                                           ConstraintCase{"position_on_motored_hinge", kFreezePosition, {}, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ConstraintFlags,
+    ::testing::Values(ConstraintCase{"x_under_side_force", kFreezePositionX, {50, 0}, 0, false},
+                      ConstraintCase{"y_under_gravity_and_lift", kFreezePositionY, {10, 30}, 0, false},
+                      ConstraintCase{"rotation_under_torque", kFreezeRotation, {5, 0}, 40, false},
+                      ConstraintCase{"all_on_motored_hinge", kFreezeAll, {20, 20}, 10, true},
+                      ConstraintCase{"position_on_motored_hinge", kFreezePosition, {}, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, KinematicMoveReachesItsPoseWithinTheStepAndPushes) {
     SceneObject& pusher = object_at("pusher", {0, 0.5f});
