@@ -109,7 +109,8 @@ SDL_Texture* RenderDevice::texture(const Image& image) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, image.surface());
     if (!t) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // SDL's software renderer filters linearly only on slow paths; nearest keeps it fast.
+    SDL_SetTextureScaleMode(t, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     TextureSlot& slot = textures_[&image];
     slot.texture = t;
     slots_by_texture_[t] = &slot;
