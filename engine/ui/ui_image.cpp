@@ -60,7 +60,13 @@ TypeInfo UiImage::describe() {
         .property("fill_method", &UiImage::fill_method_name, &UiImage::set_fill_method_name)
         .property("fill_amount", &UiImage::fill_amount, &UiImage::set_fill_amount)
         .field("fill_origin", &UiImage::fill_origin_)
-        .field("fill_clockwise", &UiImage::fill_clockwise_);
+        .field("fill_clockwise", &UiImage::fill_clockwise_)
+        .property("border", &UiImage::border_data, &UiImage::set_border);
+}
+
+void UiImage::set_border(std::vector<float> border) {
+    if (!border.empty() && border.size() != 4) throw FieldError("a border is [left, bottom, right, top] in pixels");
+    border_ = std::move(border);
 }
 
 void UiImage::set_sprite_name(std::string name) {
@@ -95,6 +101,10 @@ void UiImage::draw(const UiDrawContext& context) {
     const Sprite* s = sprite();
     const Image* image = s ? &s->sheet->image() : &white_image();
     const IntRect source = s ? s->rect : IntRect{0, 0, image->width(), image->height()};
+    if (s && !border_.empty()) {
+        draw_sliced(context, *s, rect);
+        return;
+    }
     const std::vector<Vec2> polygon = fill_polygon(fill_method_, fill_amount_, fill_origin_, fill_clockwise_);
 
     if (fill_method_ != FillMethod::radial || fill_amount_ >= 1) {
@@ -126,6 +136,27 @@ void UiImage::draw(const UiDrawContext& context) {
     std::vector<int> indices;
     for (int i = 1; i + 1 < int(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     context.painter.mesh(image, vertices, indices);
+}
+
+void UiImage::draw_sliced(const UiDrawContext& context, const Sprite& sprite, const UiRect& rect) const {
+    // Borders shrink alike when the rect is smaller than they are.
+    const float fit_x = std::min(1.0f, rect.size.x / std::max(1e-3f, border_[0] + border_[2]));
+    const float fit_y = std::min(1.0f, rect.size.y / std::max(1e-3f, border_[1] + border_[3]));
+    // Columns and rows, left to right and top to bottom: in canvas units and in sprite pixels.
+    const float xs[4] = {0, border_[0] * fit_x, rect.size.x - border_[2] * fit_x, rect.size.x};
+    const float ys[4] = {0, border_[3] * fit_y, rect.size.y - border_[1] * fit_y, rect.size.y};
+    const int sx[4] = {0, int(border_[0]), sprite.rect.w - int(border_[2]), sprite.rect.w};
+    const int sy[4] = {0, int(border_[3]), sprite.rect.h - int(border_[1]), sprite.rect.h};
+    const DownFrame down = context.frame(transform()).down_from({rect.min.x, rect.max().y});
+    const Image* image = &sprite.sheet->image();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const IntRect part{sprite.rect.x + sx[column], sprite.rect.y + sy[row], sx[column + 1] - sx[column],
+                               sy[row + 1] - sy[row]};
+            const Vec2 size{xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (part.w <= 0 || part.h <= 0 || size.x <= 0 || size.y <= 0) continue;
+            context.painter.quad(down.quad(image, part, {xs[column], ys[row]}, size, color_));
+        }
 }
 
 }  // namespace engine

@@ -5,10 +5,14 @@
 //   vertical    from the bottom (0) or the top (1)
 //   radial      a sweep about the centre starting at the bottom (0), right (1), top (2) or left (3),
 //               clockwise unless fill_clockwise is false
-// Sprites are found by name in the sprite library (generated art).
+// A sliced image (`border`: left, bottom, right, top in sprite pixels, one canvas unit each) keeps its
+// corners at their size and stretches only its edges and middle, for buttons and panels of any size;
+// slicing ignores the fill settings. Sprites are found by name in the sprite library (generated art).
 #include <string>
+#include <vector>
 
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_rect.hpp"
 
 namespace engine {
 
@@ -33,10 +37,16 @@ public:
     bool fill_clockwise() const { return fill_clockwise_; }
     void set_fill_clockwise(bool clockwise) { fill_clockwise_ = clockwise; }
 
+    // Left, bottom, right, top in sprite pixels; all 0 (the default) draws the sprite whole.
+    const std::vector<float>& border() const { return border_; }
+    void set_border(std::vector<float> border);
+
     void draw(const UiDrawContext& context) override;
 
 private:
+    void draw_sliced(const UiDrawContext& context, const Sprite& sprite, const UiRect& rect) const;
     std::string sprite_data() const { return sprite_name_; }
+    std::vector<float> border_data() const { return border_; }
     std::string fill_method_name() const;
     void set_fill_method_name(std::string name);
 
@@ -47,6 +57,7 @@ private:
     float fill_amount_ = 1;
     int fill_origin_ = 0;
     bool fill_clockwise_ = true;
+    std::vector<float> border_;
 };
 
 }  // namespace engine

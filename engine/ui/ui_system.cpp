@@ -6,6 +6,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/canvas.hpp"
@@ -81,7 +84,12 @@ SceneObject* UiSystem::hit(Scene& scene, Vec2 screen) {
             if ((*g)->raycast_target() && (*g)->contains_world_point((*c)->screen_to_world(screen)))
                 return &(*g)->object();
     }
-    return nullptr;
+    // Under the interface: a collider the main camera sees.
+    const Camera* camera = Camera::main(scene);
+    if (!camera) return nullptr;
+    const Vec2 world = camera->screen_to_world({screen.x, screen.y, 0}).xy();
+    const Collider* collider = PhysicsWorld::of(scene).overlap_point(world, camera->culling_mask());
+    return collider ? &collider->object() : nullptr;
 }
 
 void UiSystem::draw(Scene& scene, Painter& painter) {

@@ -6,8 +6,9 @@
 //   poll_input  lays out every canvas for the current screen and sends pointer events (the mouse and
 //               every finger; see PointerDispatcher) to behaviours on the elements under them: the hit
 //               is the topmost graphic that is a raycast target, canvases by sort order (highest
-//               first), within a canvas in reverse drawing order. Behaviours that have not had
-//               on_first_active yet get no events.
+//               first), within a canvas in reverse drawing order; under the interface, a collider
+//               at that point of the main camera's world on a layer the camera sees (world buttons).
+//               Behaviours that have not had on_first_active yet get no events.
 //   render      lays out again (the frame's tweens moved things) and draws the canvases through the
 //               render system's painter, lowest sort order first, then a software pointer image; then
 //               opens the GUI for the behaviours' on_gui, which draws on top of everything.
@@ -44,7 +45,8 @@ public:
     static void layout(Scene& scene);
     // Draws every canvas of the scene, lowest sort order first.
     static void draw(Scene& scene, Painter& painter);
-    // The topmost raycast-target graphic's object under a screen point (pixels, origin bottom-left).
+    // The topmost raycast-target graphic's object under a screen point (pixels, origin bottom-left), else
+    // the object of a collider there.
     static SceneObject* hit(Scene& scene, Vec2 screen);
 
 private:

@@ -6,6 +6,8 @@
 #include "engine/core/scene_loader.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/pointer_event_trigger.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -186,6 +188,24 @@ TEST_F(PointerDispatchTest, FingerMovingAcrossTwoElements) {
     input_->inject(CancelTouchesEvent{});
     frames(2);
     EXPECT_EQ(take(), (Lines{"up_btn enter", "up_btn down", "up_btn exit", "up_btn up"}));
+}
+
+TEST_F(PointerDispatchTest, ColliderUnderTheInterfaceIsAWorldButton) {
+    SceneObject& eye = scene().create_object("main_camera");
+    eye.add_component<Camera>().set_orthographic_size(3.6f);  // 100 px per unit at 1280 x 720
+    SceneObject& sign = scene().create_object("hand_sign");
+    sign.transform().set_position(Vec2{2, 0});
+    sign.add_component<BoxCollider>().set_size({1, 1});
+    sign.add_component<PointerLog>();
+    element("panel", *canvas_, {200, 0}, {20, 20});  // the interface covers part of the sign
+    frames(1);
+    mouse_to({240, 0});
+    frames(1);
+    mouse_to({200, 0});
+    frames(1);
+    mouse_to({400, 0});
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"hand_sign enter", "hand_sign exit", "panel enter", "panel exit"}));
 }
 
 TEST_F(PointerDispatchTest, ButtonsCallOperationsBoundInSceneData) {

@@ -141,6 +141,28 @@ TEST_F(UiDrawTest, GuiBoxAndLabelDrawAtTheirRectAndMeasure) {
     EXPECT_GT(int(panel.r) + panel.g + panel.b, 0);
 }
 
+TEST_F(UiDrawTest, SlicedImageKeepsItsCornersAtTheirSize) {
+    // The "button" sprite is 256 x 96 with 28 px ends; at 0.5 px per unit an end is 14 px wide.
+    const auto left_end = [&](float width, bool sliced) {
+        SceneObject& o = ui_test::make_element(scene(), *canvas_, "button",
+                                               ElementDesc{.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f},
+                                                           .pivot = {0, 0.5f}, .size = {width, 96}});
+        UiImage& image = *o.get_component<UiImage>();
+        image.set_sprite_name("button");
+        if (sliced) image.set_border({28, 24, 28, 24});
+        const auto frame = draw();
+        scene().destroy(o);
+        scene().flush_destroyed();
+        std::vector<Rgba8> pixels;
+        for (int y = 156; y < 204; ++y)
+            for (int x = 0; x < 14; ++x) pixels.push_back(frame->pixel(x, y));
+        return pixels;
+    };
+    const auto natural = left_end(256, false);
+    EXPECT_EQ(left_end(1000, true), natural);
+    EXPECT_NE(left_end(1000, false), natural);
+}
+
 TEST_F(UiDrawTest, CameraCanvasStandsInTheWorldBeforeItsCamera) {
     SceneObject& eye = scene().create_object("main_camera");
     eye.transform().set_position(Vec2{10, 5});
