@@ -1,27 +1,38 @@
 #include "game/register_game_types.hpp"
 
 #include "engine/core/type_registry.hpp"
-#include "game/player/sopel_skript.hpp"
-#include "game/player/mracivec_skript.hpp"
-#include "game/player/zoomovac_offsetu_skript.hpp"
-#include "game/player/Awesome2DCamera.hpp"
-#include "game/player/move_controller.hpp"
-#include "game/player/ovladanie_skript.hpp"
+#include "game/level/HUDFPS.hpp"
+#include "game/level/_game.hpp"
+#include "game/level/_moje.hpp"
+#include "game/level/log_skript.hpp"
+#include "game/level/moj_btn_skript.hpp"
+#include "game/level/moj_btn_vlastnosti.hpp"
+#include "game/level/set_cursor.hpp"
+#include "game/level/singleton.hpp"
 #include "game/menu/GDPR.hpp"
+#include "game/menu/_menu.hpp"
 #include "game/menu/preloader_skript.hpp"
 #include "game/menu_character/funny_tween.hpp"
 #include "game/menu_character/oblaky_menu_skript.hpp"
-#include "game/zones/kopiruj_polohu.hpp"
-#include "game/zones/neklop.hpp"
+#include "game/player/Awesome2DCamera.hpp"
+#include "game/player/coin.hpp"
 #include "game/player/cumil_skript.hpp"
-#include "game/level/_game.hpp"
-#include "game/level/_moje.hpp"
-#include "game/menu/_menu.hpp"
+#include "game/player/helper_skript.hpp"
+#include "game/player/move_controller.hpp"
+#include "game/player/mracivec_skript.hpp"
+#include "game/player/ovladanie_skript.hpp"
+#include "game/player/respawn_jelly.hpp"
+#include "game/player/smrt_skript.hpp"
+#include "game/player/sopel_skript.hpp"
+#include "game/player/trajo_skript.hpp"
 #include "game/player/znovuzrodenie_skript.hpp"
+#include "game/player/zoomovac_offsetu_skript.hpp"
 #include "game/sound/PlaySound.hpp"
 #include "game/sound/default_volume_skript.hpp"
 #include "game/sound/player_prefs.hpp"
 #include "game/sound/prepni_button.hpp"
+#include "game/zones/kopiruj_polohu.hpp"
+#include "game/zones/neklop.hpp"
 
 namespace game {
 
@@ -47,6 +58,17 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<zoomovac_offsetu_skript>();
     registry.add<mracivec_skript>();
     registry.add<sopel_skript>();
+    registry.add<set_cursor>();
+    registry.add<singleton>();
+    registry.add<log_skript>();
+    registry.add<HUDFPS>();
+    registry.add<moj_btn_skript>();
+    registry.add<moj_btn_vlastnosti>();
+    registry.add<coin>();
+    registry.add<helper_skript>();
+    registry.add<trajo_skript>();
+    registry.add<respawn_jelly>();
+    registry.add<smrt_skript>();
 }
 
 }  // namespace game

@@ -16,6 +16,17 @@ engine::TypeInfo _game::describe() {
     return engine::describe<_game>("_game")
         .operation("well_done_prid", &_game::well_done_prid)
         .operation("failed_prid", &_game::failed_prid)
+        .operation("aktualizuj_texty", &_game::aktualizuj_texty)
+        .operation("continue_btn_click", &_game::continue_btn_click)
+        .operation("menu_btn_click", &_game::menu_btn_click)
+        .operation("restart_btn_click", &_game::restart_btn_click)
+        .operation("total_restart_btn_click", &_game::total_restart_btn_click)
+        .operation("options_menu_prid", &_game::options_menu_prid)
+        .operation("options_menu_odid", &_game::options_menu_odid)
+        .operation("zastav_hru", &_game::zastav_hru)
+        .operation("spusti_hru", &_game::spusti_hru)
+        .operation("exituj", &_game::exituj)
+        .field("trvanie_padu_hviezdy", &_game::trvanie_padu_hviezdy)
         .class_field("original_timescale", &original_timescale)
         .class_field("well_done_vybehlo", &well_done_vybehlo)
         .class_field("failed_vybehlo", &failed_vybehlo)
@@ -39,12 +50,14 @@ void _game::reset_class_state() {
 void _game::well_done_prid() {
     if (well_done_vybehlo || failed_vybehlo) return;
     well_done_vybehlo = true;
+    well_done_show();
 }
 
 void _game::failed_prid() {
     if (well_done_vybehlo || failed_vybehlo) return;
     engine::log::info("failed_prid()");
     failed_vybehlo = true;
+    failed_show();
 }
 
 }  // namespace game

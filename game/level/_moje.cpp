@@ -6,6 +6,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "game/level/log_skript.hpp"
 
 namespace game {
 
@@ -74,6 +76,8 @@ double _moje::milisekundy() {
 
 void _moje::log(const std::string& txt, bool vymaz_stare) {
     if (!ukaz_logicko) return;
+    if (!log_skript::playerInstance && engine::Engine::has_current())
+        engine::Engine::current().scene().create_object("log_skript_go").add_component<log_skript>();
     if (vymaz_stare) log_str.clear();
     log_str = log_str.empty() ? txt : log_str + "\n" + txt;
 }

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/audio/audio_device.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/level/_game.hpp"
+#include "game/level/flow_scene.hpp"
+#include "game/level/level_world.hpp"
+#include "game/menu/_menu.hpp"
+#include "game/player/respawn_jelly.hpp"
+
+using game::_game;
+using game::_menu;
+
+namespace {
+
+class LevelFlow : public test_support::LevelWorld {
+protected:
+    void SetUp() override {
+        LevelWorld::SetUp();
+        folder_ = std::filesystem::temp_directory_path() / ("wobble-flow-" + std::to_string(::getpid()));
+        open(test_support::write_flow_scene(folder_));
+    }
+    void TearDown() override {
+        LevelWorld::TearDown();
+        std::filesystem::remove_all(folder_);
+    }
+    float anchored_y(const char* path) {
+        return scene().find_path(path)->get_component<engine::RectTransform>()->anchored_position().y;
+    }
+    std::string text(const char* path) { return scene().find_path(path)->get_component<engine::Label>()->text(); }
+    float time_scale() { return engine_->time().time_scale; }
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace
+
+TEST_F(LevelFlow, StartClearsTheResultFlagsWritesTheTextsAndFadesTheCoverIn) {
+    EXPECT_TRUE(_menu::ukaz_hned_levelky);
+    EXPECT_EQ(text("Canvas/level_txt"), "level 3");
+    engine::SceneObject* cover = scene().find_path("Canvas_zakrytie/zakrytie");
+    EXPECT_TRUE(cover->active_self());
+    seconds(2.3);
+    EXPECT_FALSE(cover->active_self());
+    EXPECT_FALSE(scene().find("options_menu", true)->active_self());
+    ASSERT_TRUE(copy_prepared());
+    EXPECT_FALSE(_menu::ao3->failed()) << _menu::ao3->error();
+    frames(2);
+    EXPECT_EQ(_menu::ao3->progress(), 0.9f) << "the copy waits, held";
+}
+
+TEST_F(LevelFlow, RestartKeyIsIgnoredAt0_1SecondsAndRestartsAt0_3) {
+    const engine::Scene* first = &scene();
+    seconds(0.1);
+    tap(engine::Key::r);
+    EXPECT_FALSE(wait_for_swap(first, 1.0));
+    seconds(0.2);
+    ASSERT_TRUE(copy_prepared());
+    tap(engine::Key::r);
+    ASSERT_TRUE(wait_for_swap(first, 1.0));
+    EXPECT_EQ(scene().name(), "level003");
+    EXPECT_NE(_game::cas_hry, 0);
+}
+
+TEST_F(LevelFlow, SpaceDoesNothingInPlayRestartsOnFailureAndLeavesOnSuccess) {
+    seconds(0.5);
+    ASSERT_TRUE(copy_prepared());
+    const engine::Scene* first = &scene();
+    tap(engine::Key::space);
+    EXPECT_FALSE(wait_for_swap(first, 1.0));
+
+    _game::score_respawn = 4;
+    _game::score = 9;
+    level().failed_prid();
+    EXPECT_TRUE(_game::failed_vybehlo);
+    EXPECT_EQ(_game::score, 4) << "back to the banked score";
+    EXPECT_EQ(text("Canvas/score_txt"), "<sprite=1>4");
+    tap(engine::Key::space);
+    ASSERT_TRUE(wait_for_swap(first, 1.0));
+    frames(1);
+    EXPECT_FALSE(_game::failed_vybehlo) << "a level start clears the flags";
+    EXPECT_EQ(_game::score, 4);
+
+    seconds(0.5);
+    ASSERT_TRUE(copy_prepared());
+    const engine::Scene* second = &scene();
+    level().well_done_prid();
+    tap(engine::Key::space);
+    ASSERT_TRUE(wait_for_swap(second, 1.0));
+    EXPECT_EQ(scene().name(), "_scene_medzi");
+    EXPECT_EQ(_menu::scena_po_medziscene, "_menu");
+}
+
+TEST_F(LevelFlow, RestartOnTheSuccessScreenStartsTheLevelAfresh) {
+    seconds(0.5);
+    _game::score = 7;
+    _game::score_respawn = 5;
+    _game::stars = 1;
+    ASSERT_TRUE(copy_prepared());
+    level().well_done_prid();
+    const engine::Scene* first = &scene();
+    tap(engine::Key::r);
+    EXPECT_TRUE(game::respawn_jelly::totalny_restart_levelky);
+    EXPECT_EQ(_game::score, 0);
+    EXPECT_EQ(_game::score_respawn, 0);
+    EXPECT_EQ(_game::stars, 0);
+    EXPECT_TRUE(wait_for_swap(first, 1.0));
+}
+
+TEST_F(LevelFlow, EscapePausesUnderThePanelAndEscapeAgainResumes) {
+    seconds(0.5);
+    tap(engine::Key::escape);
+    EXPECT_TRUE(level().options_menu_prislo);
+    EXPECT_FLOAT_EQ(anchored_y("Canvas/level_txt"), -10);
+    EXPECT_FLOAT_EQ(anchored_y("Canvas/stars_txt"), -110);
+    frames(8);
+    EXPECT_EQ(time_scale(), 0);
+    EXPECT_EQ(engine::AudioDevice::current().master_volume(), 0);
+    tap(engine::Key::p);
+    EXPECT_FALSE(level().options_menu_prislo);
+    EXPECT_EQ(time_scale(), 1);
+    EXPECT_EQ(engine::AudioDevice::current().master_volume(), 1);
+    EXPECT_FLOAT_EQ(anchored_y("Canvas/level_txt"), 290);
+    EXPECT_FLOAT_EQ(anchored_y("Canvas/score_txt"), 240);
+    EXPECT_FLOAT_EQ(anchored_y("Canvas/stars_txt"), 190);
+    EXPECT_FALSE(scene().find("options_menu", true)->active_self());
+}
+
+TEST_F(LevelFlow, EscapeOnAResultsScreenStillPauses) {
+    seconds(0.5);
+    level().failed_prid();
+    tap(engine::Key::escape);
+    frames(8);
+    EXPECT_EQ(time_scale(), 0);
+}
+
+TEST_F(LevelFlow, ClosingThePanelWithin0_1SecondsCallsOffThePause) {
+    seconds(0.5);
+    tap(engine::Key::escape);
+    tap(engine::Key::escape);
+    frames(10);
+    EXPECT_EQ(time_scale(), 1);
+}
+
+TEST_F(LevelFlow, ARestartPressedBeforeTheCopyIsHeldStillEndsInAFreshCopy) {
+    // Pressed by a button in the first 0.1 s: the copy's load begins during the fade to black.
+    const engine::Scene* first = &scene();
+    level().restart_btn_click();
+    seconds(0.2);
+    ASSERT_TRUE(copy_prepared());
+    EXPECT_TRUE(wait_for_swap(first, 1.0));
+    EXPECT_EQ(scene().name(), "level003");
+}
+
+TEST_F(LevelFlow, LeavingWithoutTheIntermediateSceneLogsAndKeepsPlaying) {
+    seconds(0.5);
+    const engine::Scene* first = &scene();
+    level().nacitaj_scenu_medzi("_menu");
+    // The real data has "_scene_medzi"; a data folder without it must not bring the game down.
+    engine::paths::set_data_dir(folder_.string());
+    EXPECT_FALSE(wait_for_swap(first, 1.0));
+    EXPECT_EQ(_menu::scena_po_medziscene, "_menu");
+}

@@ -1,0 +1,46 @@
+#include "game/level/level_world.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/scene.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/render/camera.hpp"
+#include "game/menu/_menu.hpp"
+
+namespace test_support {
+
+void LevelWorld::open(const std::string& scene_name) {
+    engine_->scenes().load_now(scene_name);
+    frames(1);
+}
+
+game::_game& LevelWorld::level() {
+    return *engine::Camera::main(scene())->object().get_component<game::_game>();
+}
+
+void LevelWorld::tap(engine::Key key) {
+    auto* input = engine_->system<engine::InputSystem>();
+    input->inject(engine::KeyEvent{key, true});
+    frames(1);
+    input->inject(engine::KeyEvent{key, false});
+}
+
+bool LevelWorld::copy_prepared() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!game::_menu::ao3 || !game::_menu::ao3->prepared()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+bool LevelWorld::wait_for_swap(const engine::Scene* before, double limit) {
+    for (int i = 0; i < int(limit * 60); ++i) {
+        frames(1);
+        if (&scene() != before) return true;
+    }
+    return false;
+}
+
+}  // namespace test_support
