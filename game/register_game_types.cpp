@@ -11,9 +11,12 @@
 #include "game/level/singleton.hpp"
 #include "game/menu/GDPR.hpp"
 #include "game/menu/_menu.hpp"
+#include "game/menu/mapa_kamera_skript.hpp"
 #include "game/menu/preloader_skript.hpp"
 #include "game/menu_character/funny_tween.hpp"
+#include "game/menu_character/mikrofon_skript.hpp"
 #include "game/menu_character/oblaky_menu_skript.hpp"
+#include "game/menu_character/spevak_skript.hpp"
 #include "game/player/Awesome2DCamera.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/cumil_skript.hpp"
@@ -69,6 +72,9 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<trajo_skript>();
     registry.add<respawn_jelly>();
     registry.add<smrt_skript>();
+    registry.add<mapa_kamera_skript>();
+    registry.add<spevak_skript>();
+    registry.add<mikrofon_skript>();
 }
 
 }  // namespace game

@@ -51,6 +51,7 @@ std::vector<int> read_array(const char* key) {
 
 engine::TypeInfo _menu::describe() {
     return engine::describe<_menu>("_menu")
+        .inherit(describe_screens())
         .operation("prve_nacitanie", &_menu::prve_nacitanie)
         .operation("delete_ulozisko", &_menu::delete_ulozisko)
         .class_field("hra_ulozena", &hra_ulozena)

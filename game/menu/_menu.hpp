@@ -16,11 +16,16 @@
 
 namespace engine {
 class AsyncLoad;
+class Label;
+class RectTransform;
+class SceneObject;
+class Terrain;
 }
 
 namespace game {
 
 class PlaySound;
+class funny_tween;
 
 class _menu : public engine::Behaviour {
 public:
@@ -65,6 +70,119 @@ public:
     void prve_nacitanie();
     // Debug erase: deletes every stored key and leaves through the intermediate scene.
     void delete_ulozisko();
+
+    // ---- The menu screens and the level map (game/menu/_menu_screens.cpp, _menu_map.cpp,
+    // _menu_scenes.cpp). Panels move by tweens of their anchored positions; nothing is created or
+    // destroyed except the path animation's helpers. Scene objects are looked up by name when the
+    // menu first becomes active.
+    //
+    // Callbacks: on_first_active opens the menu (cover fade, level items, the opening step 0.2 s
+    // later: the held load of "_scene_medzi", progress, main menu or map, music). on_frame: Escape or
+    // P toggles the options panel; the map scrolls with the figure and the figure walks one path at a
+    // time towards `ciel`. Every operation below may be bound to a button in the scene.
+    static engine::TypeInfo describe_screens();
+
+    // The menu's animation step, seconds.
+    float pauza = 0.24f;
+    engine::Ref<PlaySound> ps;
+    engine::Ref<engine::RectTransform> tit1;
+    engine::Ref<engine::RectTransform> play1;
+    engine::Ref<engine::RectTransform> mic1;
+    engine::Ref<engine::RectTransform> developed;
+    engine::Ref<engine::RectTransform> play2;
+    engine::Ref<engine::RectTransform> back1;
+    engine::Ref<engine::RectTransform> how1;
+    engine::Ref<engine::RectTransform> zakrytie;
+    engine::Ref<engine::RectTransform> levelky;
+    engine::Ref<engine::SceneObject> mapa;
+    engine::Ref<engine::SceneObject> ja_menu;
+    engine::Ref<engine::SceneObject> ja_spevak;
+    engine::Ref<funny_tween> chodenie_tween;
+    engine::Ref<engine::RectTransform> options_menu;
+    engine::Ref<engine::RectTransform> options_poz;
+    engine::Ref<engine::RectTransform> how_menu;
+    engine::Ref<engine::RectTransform> how_poz;
+    // Scene setting; nothing reads it.
+    engine::Ref<engine::RectTransform> fullscreen;
+    engine::Ref<engine::Label> total_score_txt;
+    engine::Ref<engine::Label> total_stars_txt;
+    engine::Ref<engine::Label> level_txt;
+    // The map's level items in level order (active ones under "levelky/mapa/levs").
+    std::vector<engine::Ref<engine::SceneObject>> pole_lev_btns;
+    int cheat_clicked = 0;
+    engine::Ref<engine::RectTransform> cheat_menu;
+    bool options_menu_prislo = false;
+    bool levelky_ukazane = false;
+    // Map: the level the figure walks to, and the one where it stands.
+    int ciel = 0;
+    int akt = 0;
+    bool v_pohybe = false;
+    // Map scrolling bounds, in the map's own units.
+    float mapa_min_y = -100;
+    float mapa_max_y = 120;
+    float mapa_min_x = -100;
+    float mapa_max_x = 120;
+    // The held load of the intermediate scene.
+    std::shared_ptr<engine::AsyncLoad> ao;
+    // One run of the path animation: the source path, its growing copy, the moving point, two
+    // helpers for comparing positions in world space, and the marker being shown.
+    engine::Ref<engine::Terrain> teren;
+    engine::Ref<engine::Terrain> teren2;
+    engine::Ref<engine::SceneObject> sef;
+    engine::Ref<engine::SceneObject> uko1;
+    engine::Ref<engine::SceneObject> uko2;
+    engine::Ref<engine::SceneObject> zn;
+
+    void on_first_active() override;
+    void on_frame() override;
+
+    void menu_prid();
+    void menu_prid_potichu();
+    void menu_odid();
+    void options_menu_prid();
+    void options_menu_odid();
+    void how_menu_prid();
+    void how_menu_odid();
+    void play_btn_click();
+    void back_btn_click();
+    void rachot();
+    void rachot2();
+    void cheat_click();
+    void cheat_menu_prid();
+    void cheat_menu_odid();
+    void nastav_fps_btn();
+    void nastav_logicko_btn();
+    void ukaz_fps_click();
+    void ukaz_logicko_click();
+    void unlock_all_levels();
+    void muteMusic();
+    void unMuteMusic();
+    void exituj();
+
+    void levelky_prid();
+    void levelky_odid();
+    void nastav_levelky();
+    void nastav_raycast();
+    void lev_btn_click(engine::SceneObject* go);
+    void chod_hore();
+    void chod_dole();
+    void faduj_znacku();
+    void animuj_teren(engine::Terrain& source);
+    void play2_btn_click();
+
+    // Holds `scene` loaded in the background, activation held back, in `ao`.
+    engine::Routine AsynchronousLoad(std::string scene);
+    // Fades to black, then releases `ao` (waiting for it if the load has not begun yet).
+    void spusti_nacitanu_scenu();
+
+private:
+    void najdi_objekty();
+    void zozbieraj_levelky();
+    void otvorenie();
+    void posun_mapu();
+    void chod(int item_index, bool hore);
+    // A level whose scene does not exist yet: a short notice on the map instead of a broken load.
+    void ukaz_coming_soon();
 };
 
 }  // namespace game

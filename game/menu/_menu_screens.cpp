@@ -1,0 +1,402 @@
+// The menu's opening, its frame step, the main menu's entrances, the options, how-to and debug panels.
+#include <string>
+
+#include "engine/audio/audio_device.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/scene_loader.hpp"
+#include "engine/core/type_builder.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/services/application_services.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/tween/alpha_target.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/level/_moje.hpp"
+#include "game/menu/_menu.hpp"
+#include "game/menu_character/funny_tween.hpp"
+#include "game/player/move_controller.hpp"
+#include "game/sound/PlaySound.hpp"
+
+namespace game {
+
+namespace tw = engine::tween;
+using engine::Ease;
+
+namespace {
+
+constexpr const char* kFpsKey = "ukaz_fps";
+
+const char* bool_text(bool value) { return value ? "True" : "False"; }
+
+void set_alpha(engine::SceneObject& object, float alpha) {
+    for (auto* target : object.get_components<engine::AlphaTarget>()) target->set_alpha(alpha);
+}
+
+// Where one of the main menu's elements flies in (anchored y, delay in steps of `pauza`) and out.
+struct Entrance {
+    engine::Ref<engine::RectTransform> _menu::*element;
+    float in_y;
+    float delay_steps;
+    float out_y;
+};
+
+}  // namespace
+
+engine::TypeInfo _menu::describe_screens() {
+    return engine::describe<_menu>("_menu")
+        .field("pauza", &_menu::pauza)
+        .field("fullscreen", &_menu::fullscreen)
+        .field("cheat_clicked", &_menu::cheat_clicked)
+        .field("options_menu_prislo", &_menu::options_menu_prislo)
+        .field("levelky_ukazane", &_menu::levelky_ukazane)
+        .field("ciel", &_menu::ciel)
+        .field("akt", &_menu::akt)
+        .field("v_pohybe", &_menu::v_pohybe)
+        .field("mapa_min_y", &_menu::mapa_min_y)
+        .field("mapa_max_y", &_menu::mapa_max_y)
+        .field("mapa_min_x", &_menu::mapa_min_x)
+        .field("mapa_max_x", &_menu::mapa_max_x)
+        .operation("menu_prid", &_menu::menu_prid)
+        .operation("menu_prid_potichu", &_menu::menu_prid_potichu)
+        .operation("menu_odid", &_menu::menu_odid)
+        .operation("options_menu_prid", &_menu::options_menu_prid)
+        .operation("options_menu_odid", &_menu::options_menu_odid)
+        .operation("how_menu_prid", &_menu::how_menu_prid)
+        .operation("how_menu_odid", &_menu::how_menu_odid)
+        .operation("play_btn_click", &_menu::play_btn_click)
+        .operation("back_btn_click", &_menu::back_btn_click)
+        .operation("rachot", &_menu::rachot)
+        .operation("rachot2", &_menu::rachot2)
+        .operation("cheat_click", &_menu::cheat_click)
+        .operation("cheat_menu_prid", &_menu::cheat_menu_prid)
+        .operation("cheat_menu_odid", &_menu::cheat_menu_odid)
+        .operation("nastav_fps_btn", &_menu::nastav_fps_btn)
+        .operation("nastav_logicko_btn", &_menu::nastav_logicko_btn)
+        .operation("ukaz_fps_click", &_menu::ukaz_fps_click)
+        .operation("ukaz_logicko_click", &_menu::ukaz_logicko_click)
+        .operation("unlock_all_levels", &_menu::unlock_all_levels)
+        .operation("muteMusic", &_menu::muteMusic)
+        .operation("unMuteMusic", &_menu::unMuteMusic)
+        .operation("exituj", &_menu::exituj)
+        .operation("levelky_prid", &_menu::levelky_prid)
+        .operation("levelky_odid", &_menu::levelky_odid)
+        .operation("nastav_levelky", &_menu::nastav_levelky)
+        .operation("nastav_raycast", &_menu::nastav_raycast)
+        .operation("lev_btn_click", &_menu::lev_btn_click)
+        .operation("chod_hore", &_menu::chod_hore)
+        .operation("chod_dole", &_menu::chod_dole)
+        .operation("faduj_znacku", &_menu::faduj_znacku)
+        .operation("play2_btn_click", &_menu::play2_btn_click)
+        .operation("spusti_nacitanu_scenu", &_menu::spusti_nacitanu_scenu);
+}
+
+void _menu::on_first_active() {
+    engine::ApplicationServices::global().set_target_frame_rate(60);
+    hra_ulozena = false;
+    najdi_objekty();
+
+    if (zakrytie) {
+        auto& cover = zakrytie->object();
+        cover.set_active(true);
+        set_alpha(cover, 1);
+        tw::alpha(cover, 0, 2).delay(0.2).on_complete([this] {
+            if (zakrytie) zakrytie->object().set_active(false);
+        });
+    }
+    tw::call(object(), 0.2, [this] { otvorenie(); });
+    zozbieraj_levelky();
+    // The next level starts from its first checkpoint.
+    move_controller::poloha_max_x = -99999;
+}
+
+void _menu::najdi_objekty() {
+    auto& s = scene();
+    auto rect = [&s](const char* name) -> engine::RectTransform* {
+        auto* found = s.find(name, true);
+        if (!found) engine::log::error(std::string("_menu: no scene object ") + name);
+        return found ? found->get_component<engine::RectTransform>() : nullptr;
+    };
+    auto under = [](engine::SceneObject* parent, const char* path) {
+        auto* found = parent ? parent->find(path) : nullptr;
+        if (!found) engine::log::error(std::string("_menu: no scene object ") + path);
+        return found;
+    };
+    auto* gramec = s.find_path("Canvas/gramec");
+    ps = gramec ? gramec->get_component<PlaySound>() : nullptr;
+    tit1 = rect("titulok");
+    play1 = rect("play_btn");
+    mic1 = rect("mic_btn");
+    developed = rect("developed");
+    play2 = rect("play2_btn");
+    back1 = rect("back_btn");
+    how1 = rect("how_btn");
+    auto* cover = under(s.find("Canvas_zakrytie", true), "zakrytie");
+    zakrytie = cover ? cover->get_component<engine::RectTransform>() : nullptr;
+    auto* map_screen = s.find_path("Canvas/levelky");
+    levelky = map_screen ? map_screen->get_component<engine::RectTransform>() : nullptr;
+    mapa = under(map_screen, "mapa");
+    ja_menu = under(map_screen, "mapa/ja_menu");
+    ja_spevak = s.find("ja_spevak", true);
+    auto* figure = under(ja_menu.get(), "ja_menu_obr");
+    chodenie_tween = figure ? figure->get_component<funny_tween>() : nullptr;
+    options_menu = rect("options_menu");
+    options_poz = rect("options_pozadie");
+    how_menu = rect("how_menu");
+    how_poz = rect("how_pozadie");
+    auto label = [&](const char* path) -> engine::Label* {
+        auto* found = under(map_screen, path);
+        return found ? found->get_component<engine::Label>() : nullptr;
+    };
+    total_score_txt = label("total_score");
+    total_stars_txt = label("total_stars");
+    level_txt = label("level_txt");
+    auto* cheat = s.find_path("Canvas/cheat_menu");
+    cheat_menu = cheat ? cheat->get_component<engine::RectTransform>() : nullptr;
+    auto* music = s.find("gramec_melodia", true);
+    ps_melodia = music ? music->get_component<PlaySound>() : nullptr;
+    if (!ps_melodia) engine::log::error("_menu: no music player gramec_melodia");
+}
+
+void _menu::zozbieraj_levelky() {
+    pole_lev_btns.clear();
+    auto* levs = mapa ? mapa->find("levs") : nullptr;
+    if (!levs) {
+        engine::log::error("_menu: no levelky/mapa/levs");
+        return;
+    }
+    // Hierarchy order, the holder itself left out.
+    auto visit = [this](auto& self, engine::SceneObject& node) -> void {
+        if (!node.active_in_hierarchy()) return;
+        if (node.name().rfind("lev", 0) == 0 && node.name() != "levs") pole_lev_btns.emplace_back(&node);
+        for (auto* child : node.transform().children()) self(self, child->object());
+    };
+    visit(visit, *levs);
+}
+
+void _menu::otvorenie() {
+    start_routine(AsynchronousLoad("_scene_medzi"));
+    prve_nacitanie();
+    if (hrana_levelka != 0) {
+        akt = ciel = hrana_levelka;
+    } else {
+        hrana_levelka = levelka;
+        akt = ciel = levelka;
+    }
+    if (ukaz_hned_levelky) {
+        levelky_prid();
+        if (ps_melodia) ps_melodia->zahraj("melodia1");
+    } else {
+        menu_prid();
+        tw::call(object(), pauza * 2, [] {
+            if (ps_melodia) ps_melodia->zahraj("melodia1");
+        });
+    }
+}
+
+void _menu::on_frame() {
+    const auto& input = engine::input();
+    if (input.key_pressed(engine::Key::escape) || input.key_pressed(engine::Key::p)) {
+        if (options_menu_prislo)
+            options_menu_odid();
+        else
+            options_menu_prid();
+    }
+    if (levelky_ukazane) posun_mapu();
+    if (!v_pohybe) {
+        if (akt < ciel) chod_hore();
+        if (!v_pohybe && ciel < akt) chod_dole();
+    }
+    if (chodenie_tween) chodenie_tween->on = v_pohybe;
+}
+
+void _menu::menu_prid() {
+    menu_prid_potichu();
+    auto whoosh_after = [this](float delay) { tw::call(object(), delay, [this] { rachot(); }); };
+    whoosh_after(pauza * 0.5f);
+    if (levelka > 3) whoosh_after(pauza);
+    whoosh_after(pauza * 1.5f);
+}
+
+void _menu::menu_prid_potichu() {
+    for (const char* name : {"kapsla11", "kapsla03"}) {
+        auto* capsule = scene().find(name, true);
+        auto* body = capsule ? capsule->get_component<engine::RigidBody>() : nullptr;
+        if (body) body->set_velocity({0.5f, 0});
+    }
+    const Entrance entrances[] = {
+        {&_menu::play1, 67, 0.5f, 0}, {&_menu::mic1, 67, 1, 0}, {&_menu::tit1, -121, 1.5f, 0},
+        {&_menu::developed, 2.6f, 1.5f, 0}};
+    for (const auto& e : entrances) {
+        const auto& element = this->*e.element;
+        if (!element || (e.element == &_menu::mic1 && levelka <= 3)) continue;
+        tw::move_anchored_y(element->object(), e.in_y, pauza).delay(pauza * e.delay_steps).ease(Ease::in_quad);
+    }
+}
+
+void _menu::menu_odid() {
+    const Entrance exits[] = {{&_menu::play1, 0, 0, -300},
+                              {&_menu::mic1, 0, 0, -300},
+                              {&_menu::tit1, 0, 0, 400},
+                              {&_menu::developed, 0, 0, -250},
+                              {&_menu::how1, 0, 0, -300}};
+    for (const auto& e : exits)
+        if (const auto& element = this->*e.element)
+            tw::move_anchored_y(element->object(), e.out_y, 0.2).ease(Ease::in_quad);
+}
+
+namespace {
+
+// A panel slides in over a dimming background that darkens a moment later.
+void panel_in(engine::RectTransform* panel, engine::RectTransform* background) {
+    if (background) {
+        tw::cancel(background->object());
+        set_alpha(background->object(), 0);
+        tw::alpha(background->object(), 0.5f, 0.25).delay(0.25);
+    }
+    if (panel) tw::move_anchored_x(panel->object(), 0, 0.25);
+}
+
+void panel_out(engine::RectTransform* panel, engine::RectTransform* background, float out_x) {
+    if (background) {
+        tw::cancel(background->object());
+        set_alpha(background->object(), 0);
+    }
+    if (panel) tw::move_anchored_x(panel->object(), out_x, 0.25).ease(Ease::in_quad);
+}
+
+}  // namespace
+
+void _menu::options_menu_prid() {
+    engine::log::info("options_menu_prid");
+    menu_odid();
+    options_menu_prislo = true;
+    panel_in(options_menu.get(), options_poz.get());
+}
+
+void _menu::options_menu_odid() {
+    if (!levelky_ukazane) menu_prid_potichu();
+    options_menu_prislo = false;
+    panel_out(options_menu.get(), options_poz.get(), -1600);
+}
+
+void _menu::how_menu_prid() {
+    menu_odid();
+    panel_in(how_menu.get(), how_poz.get());
+}
+
+void _menu::how_menu_odid() {
+    menu_prid_potichu();
+    panel_out(how_menu.get(), how_poz.get(), -3200);
+}
+
+void _menu::play_btn_click() {
+    menu_odid();
+    tw::call(object(), 0.3, [this] { levelky_prid(); });
+}
+
+void _menu::back_btn_click() {
+    levelky_odid();
+    menu_prid();
+}
+
+void _menu::rachot() {
+    if (ps) ps->zahraj_shot("whoosh1");
+}
+
+void _menu::rachot2() {
+    if (ps) ps->zahraj_shot("whoosh2");
+}
+
+void _menu::cheat_click() {
+    if (++cheat_clicked > 4) {
+        cheat_clicked = 0;
+        cheat_menu_prid();
+    }
+}
+
+void _menu::cheat_menu_prid() {
+    if (cheat_menu) tw::move_anchored_x(cheat_menu->object(), 0, 0.25);
+    nastav_fps_btn();
+    nastav_logicko_btn();
+}
+
+void _menu::cheat_menu_odid() {
+    if (cheat_menu) tw::move_anchored_x(cheat_menu->object(), -1600, 0.25).ease(Ease::in_quad);
+}
+
+namespace {
+
+void set_caption(const engine::Ref<engine::RectTransform>& panel, const char* path, const std::string& text) {
+    auto* holder = panel ? panel->object().find(path) : nullptr;
+    auto* label = holder ? holder->get_component<engine::Label>() : nullptr;
+    if (!label) {
+        engine::log::error(std::string("_menu: no label cheat_menu/") + path);
+        return;
+    }
+    label->set_text(text);
+}
+
+}  // namespace
+
+void _menu::nastav_fps_btn() {
+    const bool on = engine::SettingsStore::global().has_key(kFpsKey);
+    set_caption(cheat_menu, "ukaz_fps_btn/textik", std::string("has_key(\"") + kFpsKey + "\")\n= " + bool_text(on));
+}
+
+void _menu::nastav_logicko_btn() {
+    set_caption(cheat_menu, "ukaz_logicko_btn/textik", std::string("ukaz_logicko \n= ") + bool_text(_moje::ukaz_logicko));
+}
+
+void _menu::ukaz_fps_click() {
+    auto& store = engine::SettingsStore::global();
+    if (store.has_key(kFpsKey))
+        store.delete_key(kFpsKey);
+    else
+        store.set_int(kFpsKey, 1);
+    store.save();
+    nastav_fps_btn();
+}
+
+void _menu::ukaz_logicko_click() {
+    if (_moje::ukaz_logicko) {
+        // The log window keeps itself alive across scenes; closing it destroys its object.
+        for (const auto& candidate : scene().objects())
+            for (const auto& component : candidate->components())
+                if (component->type().name == "log_skript" && !candidate->destroying()) scene().destroy(*candidate);
+        _moje::ukaz_logicko = false;
+    } else {
+        _moje::ukaz_logicko = true;
+        _moje::log(">>>", true);
+    }
+    nastav_logicko_btn();
+}
+
+void _menu::unlock_all_levels() {
+    levelka = kLevels;
+    engine::log::info("levelka = 20;");
+    uloz_hru();
+    engine::Engine::current().scenes().load(engine::Engine::current().scenes().active_name());
+}
+
+void _menu::muteMusic() {
+    engine::log::info("Muting music");
+    engine::AudioDevice::current().set_master_volume(0);
+    engine::Engine::current().set_time_scale(0);
+}
+
+void _menu::unMuteMusic() {
+    engine::log::info("Unmuting music");
+    engine::AudioDevice::current().set_master_volume(1);
+    engine::Engine::current().set_time_scale(1);
+}
+
+void _menu::exituj() {
+    engine::log::info("exitujem");
+    engine::ApplicationServices::global().quit();
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// Walks the menu through its screens and, with WOBBLE_MENU_SHOTS set to a folder, captures each.
+#include <gtest/gtest.h>
+
+#include "game/menu/_menu.hpp"
+#include "game/menu_screens/menu_fixture.hpp"
+
+using game::_menu;
+
+namespace {
+class MenuLook : public test_support::MenuSceneTest {};
+}  // namespace
+
+TEST_F(MenuLook, EveryScreenOpensWithoutErrors) {
+    open("_menu");
+    seconds(3);
+    shot("01_consent");
+    click("Canvas_gdpr/gdpr_menu/okno/yes_btn");
+    seconds(0.5);
+    shot("02_main_menu");
+    click("Canvas/options_btn");
+    seconds(1);
+    shot("03_options");
+    click("Canvas/options_menu/okno/close_btn");
+    click("Canvas/how_btn");
+    seconds(1);
+    shot("04_how_to");
+    click("Canvas/how_menu/okno/close_btn");
+    seconds(1);
+    for (int i = 0; i < 5; ++i) click("Canvas/cheat_btn");
+    seconds(1);
+    shot("05_debug");
+    click("Canvas/cheat_menu/okno/close_btn");
+    click("Canvas/play_btn");
+    seconds(1.5);
+    shot("06_map_fresh");
+    EXPECT_TRUE(menu().levelky_ukazane);
+}
+
+TEST_F(MenuLook, MapWithProgress) {
+    _menu::levelka = 12;
+    _menu::uloz_hru();
+    for (int i = 0; i < 11; ++i) _menu::pole_hviezdy[i] = i % 3 != 1;
+    _menu::uloz_hru();
+    restart();
+    seconds(3);
+    click("Canvas_gdpr/gdpr_menu/okno/no_btn");
+    seconds(1);
+    shot("07_menu_with_microphone");
+    click("Canvas/play_btn");
+    seconds(1.5);
+    shot("08_map_progress");
+    menu().lev_btn_click(&find("lev009"));
+    seconds(0.3);
+    shot("09_walking");
+    seconds(3);
+    shot("10_walked");
+}
