@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/audio/audio_device.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/scene.hpp"
@@ -14,6 +15,7 @@
 #include "game/level/level_world.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/player/respawn_jelly.hpp"
+#include "game/sound/PlaySound.hpp"
 
 using game::_game;
 using game::_menu;
@@ -167,4 +169,39 @@ TEST_F(LevelFlow, LeavingWithoutTheIntermediateSceneLogsAndKeepsPlaying) {
     engine::paths::set_data_dir(folder_.string());
     EXPECT_FALSE(wait_for_swap(first, 1.0));
     EXPECT_EQ(_menu::scena_po_medziscene, "_menu");
+}
+
+TEST_F(LevelFlow, ALevelOpenedDirectlyPlaysItsThemeOnItsOwnPlayer) {
+    frames(2);
+    auto* own = scene().find_path("Canvas/gramec")->get_component<game::PlaySound>();
+    EXPECT_TRUE(own->is_playing("melodia4")) << "level 3: the third theme";
+    EXPECT_FALSE(own->is_playing("melodia2"));
+}
+
+TEST_F(LevelFlow, AThemeStartedFromTheMapKeepsPlayingThroughRestarts) {
+    engine::SceneObject& keeper = scene().create_object("gramec_melodia");
+    keeper.set_keep_alive(true);
+    auto& music = keeper.add_component<game::PlaySound>();
+    for (const char* theme : {"melodia2", "melodia3", "melodia4"}) {
+        auto& source = scene().create_object(theme, &keeper).add_component<engine::AudioSource>();
+        source.set_clip(theme);
+        source.set_loop(true);
+    }
+    _menu::ps_melodia = &music;
+    _menu::hrana_levelka = 3;
+    // The level as it starts from the map.
+    level().zahraj_melodiu_game();
+    ASSERT_TRUE(music.is_playing("melodia4"));
+    const auto voices = music.channel("melodia4")->voices();
+    for (int restart = 0; restart < 2; ++restart) {
+        seconds(0.3);
+        ASSERT_TRUE(copy_prepared());
+        const engine::Scene* before = &scene();
+        tap(engine::Key::r);
+        ASSERT_TRUE(wait_for_swap(before, 1.0));
+        frames(2);
+    }
+    ASSERT_TRUE(_menu::ps_melodia);
+    EXPECT_EQ(_menu::ps_melodia->channel("melodia4")->voices(), voices) << "never restarted";
+    EXPECT_FALSE(scene().find_path("Canvas/gramec")->get_component<game::PlaySound>()->is_playing("melodia4"));
 }
