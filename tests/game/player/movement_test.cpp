@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input_system.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/softbody/soft_body.hpp"
@@ -47,6 +48,100 @@ TEST_F(Movement, HoldingRightReachesTheCapQuickly) {
     EXPECT_GT(reached, 0.35);
     EXPECT_LT(reached, 1.2);
     EXPECT_LT(fastest, 13.5f) << "the drive stops at the cap";
+}
+
+}  // namespace
+
+namespace {
+
+class Jumping : public test_support::PlayerWorld {
+protected:
+    void gamepad(engine::GamepadButton button, bool down) {
+        engine_->system<engine::InputSystem>()->inject(engine::GamepadButtonEvent{button, down});
+    }
+};
+
+TEST_F(Jumping, InflatedOrAirborneDriveHalvesTheCap) {
+    build_flat();
+    // The pad's up feeds the vertical axis without the jump keys: the body inflates on the ground.
+    gamepad(engine::GamepadButton::dpad_up, true);
+    key(engine::Key::right, true);
+    seconds(0.1);
+    ASSERT_TRUE(controller().nafuknuty);
+    float fastest = 0;
+    for (int i = 0; i < 180; ++i) {
+        frames(1);
+        fastest = std::max(fastest, centre().velocity().x);
+    }
+    EXPECT_FLOAT_EQ(controller().spomalenie_letu, 0.5f);
+    EXPECT_GT(fastest, 5.0f);
+    EXPECT_LT(fastest, 7.0f);
+}
+
+TEST_F(Jumping, JumpRisesThreeToFourUnitsAndHeldUpDoesNotJumpAgain) {
+    build_flat();
+    const float start = centre().position().y;
+    key(engine::Key::up, true);
+    float top = start;
+    int jumps = 0;
+    bool was_ready = controller().ready_to_jump;
+    for (int i = 0; i < 300; ++i) {
+        frames(1);
+        top = std::max(top, centre().position().y);
+        if (was_ready && !controller().ready_to_jump) ++jumps;
+        was_ready = controller().ready_to_jump;
+    }
+    EXPECT_GT(top - start, 3.0f);
+    EXPECT_LT(top - start, 4.0f);
+    EXPECT_EQ(jumps, 1) << "up held through the landing never re-arms the jump";
+    EXPECT_GT(controller().pocet_dotykov, 0);
+    key(engine::Key::up, false);
+    seconds(0.7);
+    EXPECT_TRUE(controller().ready_to_jump) << "released, touching and 0.5 s after the jump";
+}
+
+TEST_F(Jumping, GraceTimesAfterLeavingTheGround) {
+    struct Case {
+        float without_contact;
+        float without_jump_surface;
+        bool jumps;
+    };
+    const Case cases[] = {{0.05f, 5, true}, {0.15f, 5, false}, {0.15f, 0.5f, true}, {0.5f, 1.1f, false}};
+    for (const Case& c : cases) {
+        // High above the ground: no contact while the rule is tried.
+        build(json::array({flat_ground(), player({0, 30})}));
+        frames(2);
+        move_controller& mc = controller();
+        mc.trvanie_bez_dotyku = c.without_contact;
+        mc.trvanie_bez_dotyku_skok = c.without_jump_surface;
+        key(engine::Key::w, true);
+        frames(1);
+        key(engine::Key::w, false);
+        EXPECT_EQ(!mc.ready_to_jump, c.jumps) << c.without_contact << " / " << c.without_jump_surface;
+        if (c.jumps) {
+            EXPECT_FLOAT_EQ(mc.trvanie_bez_dotyku, 10) << "the grace closes after a jump";
+        }
+        frames(1);
+    }
+}
+
+TEST_F(Jumping, RightingStartsAfterATenthOfASecondInTheAirExceptInANoTiltZone) {
+    for (bool no_tilt_zone : {false, true}) {
+        build(json::array({flat_ground(), player({0, 40})}));
+        move_controller::dotyk_neklopica = no_tilt_zone;
+        frames(3);
+        EXPECT_FALSE(controller().vyrovnavanie) << "not yet a tenth of a second in the air";
+        centre().object().transform().set_rotation(60);
+        seconds(0.1);
+        EXPECT_EQ(controller().vyrovnavanie, !no_tilt_zone);
+        seconds(0.45);
+        const float angle = centre().object().transform().rotation();
+        if (no_tilt_zone) {
+            EXPECT_NEAR(angle, 60, 1);
+        } else {
+            EXPECT_TRUE(angle < 1 || angle > 359) << angle;
+        }
+    }
 }
 
 }  // namespace
