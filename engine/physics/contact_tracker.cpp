@@ -63,27 +63,31 @@ void ContactTracker::EndContact(b2Contact* contact) {
 }
 
 void ContactTracker::deliver_step() {
-    std::vector<Pair> ended;
+    // One walk over the pairs. While callbacks run, pairs they end are only marked gone, so the
+    // walk stays valid; they are erased after it.
+    delivering_ = true;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (!it->second.contacts.empty()) {
+        Pair& pair = it->second;
+        if (pair.gone) {
             ++it;
             continue;
         }
-        if (it->second.reported) ended.push_back(std::move(it->second));
-        it = pairs_.erase(it);
-    }
-    delivering_ = true;
-    for (Pair& pair : ended)
-        if (pair.first_ref && pair.second_ref) deliver(pair, Phase::end);
-    // Callbacks may end pairs (disabling colliders); those are skipped from then on.
-    for (auto& [key, pair] : pairs_) {
-        if (pair.gone || pair.contacts.empty()) continue;
+        if (pair.contacts.empty()) {
+            Pair ended = std::move(pair);
+            it = pairs_.erase(it);
+            if (ended.reported && ended.first_ref && ended.second_ref) deliver(ended, Phase::end);
+            continue;
+        }
         Phase phase = pair.reported ? Phase::stay : Phase::begin;
         pair.reported = true;
         deliver(pair, phase);
+        ++it;
     }
     delivering_ = false;
-    std::erase_if(pairs_, [](const auto& kv) { return kv.second.gone; });
+    if (gone_count_ > 0) {
+        std::erase_if(pairs_, [](const auto& kv) { return kv.second.gone; });
+        gone_count_ = 0;
+    }
     fresh_.clear();
 }
 
@@ -98,6 +102,7 @@ void ContactTracker::end_contacts_of(const Collider& collider) {
         if (pair.reported) ended.push_back(pair);
         if (delivering_) {
             pair.gone = true;
+            ++gone_count_;
             ++it;
         } else {
             it = pairs_.erase(it);

@@ -65,6 +65,7 @@ class ContactTracker : public b2ContactListener {
     std::vector<FreshImpulse> fresh_;
     // While the step's callbacks run, pairs are only marked gone, so the walk over them stays valid.
     bool delivering_ = false;
+    std::size_t gone_count_ = 0;
 };
 
 }  // namespace engine

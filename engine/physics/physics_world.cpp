@@ -110,9 +110,11 @@ void PhysicsWorld::before_step(float dt) {
 }
 
 void PhysicsWorld::after_step() {
-    // Write every transform first: a body's object may sit under another body's object.
+    // Write every transform first: a body's object may sit under another body's object, whose write
+    // changes its revision too.
     for (RigidBody* body : bodies_) body->after_step_write_transform();
-    for (RigidBody* body : bodies_) body->after_step_record_revision();
+    for (RigidBody* body : bodies_)
+        if (body->transform().parent()) body->after_step_record_revision();
     contacts_->deliver_step();
 }
 

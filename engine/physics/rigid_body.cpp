@@ -425,6 +425,8 @@ void RigidBody::after_step_write_transform() {
     written_angle_ = angle;
     transform().set_position(position);
     transform().set_rotation(angle * kRadToDeg);
+    // Only this write moves a root object; others wait until every body has written.
+    if (!transform().parent()) synced_revision_ = transform().revision();
 }
 
 void RigidBody::after_step_record_revision() {
