@@ -11,7 +11,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/pointer_event_trigger.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "support/engine_fixture.hpp"
 #include "ui_test_scene.hpp"
 
 using namespace engine;
@@ -56,11 +55,10 @@ public:
     }
 };
 
-class PointerDispatchTest : public test_support::EngineTest {
+class PointerDispatchTest : public ui_test::UiTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Screen::set_size(1280, 720);
+        UiTest::SetUp();
         TypeRegistry::global().add<PointerLog>();
         TypeRegistry::global().add<HoverButton>();
         PointerLog::lines.clear();

@@ -5,7 +5,6 @@
 #include "engine/core/scene_loader.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "support/engine_fixture.hpp"
 #include "ui_test_scene.hpp"
 
 using namespace engine;
@@ -13,16 +12,8 @@ using ui_test::ElementDesc;
 
 namespace {
 
-class RectLayoutTest : public test_support::EngineTest {
+class RectLayoutTest : public ui_test::UiTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::set_size(1280, 720);
-    }
-    void TearDown() override {
-        Screen::set_size(1280, 720);
-        EngineTest::TearDown();
-    }
     // The element's rect corners in screen pixels (origin bottom-left).
     static std::pair<Vec2, Vec2> screen_rect(SceneObject& o) {
         const UiRect r = o.get_component<RectTransform>()->rect();

@@ -8,7 +8,6 @@
 #include "engine/ui/gui.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "support/engine_fixture.hpp"
 #include "ui_test_scene.hpp"
 
 using namespace engine;
@@ -16,10 +15,10 @@ using ui_test::ElementDesc;
 
 namespace {
 
-class UiDrawTest : public test_support::EngineTest {
+class UiDrawTest : public ui_test::UiTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        UiTest::SetUp();
         device_ = std::make_unique<RenderDevice>(RenderDeviceDesc{.mode = RenderMode::offscreen, .width = 640, .height = 360});
         painter_ = std::make_unique<Painter>(*device_);
         Screen::set_size(640, 360);  // half the reference: one canvas unit is half a pixel
@@ -28,8 +27,7 @@ protected:
     void TearDown() override {
         painter_.reset();
         device_.reset();
-        Screen::set_size(1280, 720);
-        EngineTest::TearDown();
+        UiTest::TearDown();
     }
     std::unique_ptr<Image> draw() {
         painter_->fill({0, 0, 0, 1});

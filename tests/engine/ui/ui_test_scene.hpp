@@ -2,11 +2,28 @@
 // Helpers for interface tests: a screen of a given size, a canvas and elements built in code.
 #include "engine/core/scene.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/sorting_layers.hpp"
+#include "support/engine_fixture.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 
 namespace ui_test {
+
+// A 1280 x 720 screen; canvases are renderers, whose sorting layers are read from the test data folder,
+// so the table is dropped again afterwards.
+class UiTest : public test_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Screen::set_size(1280, 720);
+    }
+    void TearDown() override {
+        engine::Screen::set_size(1280, 720);
+        engine::SortingLayers::set_names({});
+        EngineTest::TearDown();
+    }
+};
 
 struct ElementDesc {
     engine::Vec2 anchor_min{0.5f, 0.5f};
