@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/layers.hpp"
@@ -20,6 +21,9 @@
 #include "engine/render/render_device.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/register_game_types.hpp"
+#ifdef __EMSCRIPTEN__
+#include "app/web_main.hpp"
+#endif
 
 namespace app {
 namespace {
@@ -56,8 +60,13 @@ int run_game(const Options& options) {
     engine::register_engine_types(registry);
     game::register_game_types(registry);
     registry.reset_all_class_state();
+#ifdef __EMSCRIPTEN__
+    use_browser_storage();
+#endif
 
-    engine::Engine engine;
+    // On the heap: in the web build the browser's frames outlive this function.
+    auto engine_owner = std::make_unique<engine::Engine>();
+    engine::Engine& engine = *engine_owner;
     add_engine_systems(engine, options);
     try {
         engine.scenes().load_now(options.scene.empty() ? first_scene() : options.scene);
@@ -66,6 +75,9 @@ int run_game(const Options& options) {
         return 1;
     }
 
+#ifdef __EMSCRIPTEN__
+    run_frames_in_browser(std::move(engine_owner), options);
+#endif
     const double frame_time = 1.0 / 60.0;
     auto* render = engine.system<engine::RenderSystem>();
     // Headless frames are a fixed 1/60 s; a window runs on real time.

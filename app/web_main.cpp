@@ -1,0 +1,67 @@
+#include "app/web_main.hpp"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/store/web_store_backend.hpp"
+
+namespace app {
+namespace {
+
+// A tab in the background gets no frames; on return, its first frame must not jump the game ahead.
+constexpr double kLongestFrame = 0.1;
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+struct BrowserLoop {
+    std::unique_ptr<engine::Engine> engine;
+    int frames_left = -1;  // < 0: until quit
+    bool fixed_step = false;
+    double last_time = 0;  // seconds, from the page's clock
+};
+
+BrowserLoop& browser_loop() {
+    static BrowserLoop loop;
+    return loop;
+}
+
+double page_seconds() { return emscripten_get_now() / 1000.0; }
+
+void run_browser_frame() {
+    BrowserLoop& loop = browser_loop();
+    const double now = page_seconds();
+    const double dt = loop.fixed_step ? kHeadlessFrame : std::clamp(now - loop.last_time, 0.0, kLongestFrame);
+    loop.last_time = now;
+    loop.engine->run_frame(dt);
+    if (loop.frames_left > 0) --loop.frames_left;
+    if (loop.frames_left == 0 || loop.engine->quit_requested()) {
+        emscripten_cancel_main_loop();
+        emscripten_force_exit(0);
+    }
+}
+
+}  // namespace
+
+void use_browser_storage() {
+    engine::SettingsStore::global() = engine::SettingsStore(
+        std::make_unique<engine::WebStoreBackend>(std::string("wobble/") + engine::SettingsStore::kFileName));
+}
+
+void run_frames_in_browser(std::unique_ptr<engine::Engine> engine, const Options& options) {
+    engine->scenes().set_threaded(false);
+    BrowserLoop& loop = browser_loop();
+    loop.engine = std::move(engine);
+    loop.frames_left = options.frames;
+    loop.fixed_step = options.headless;
+    loop.last_time = page_seconds();
+    if (loop.frames_left == 0) emscripten_force_exit(0);
+    // 0 frames per second: follow the display's refresh (requestAnimationFrame).
+    emscripten_set_main_loop(run_browser_frame, 0, true);
+    __builtin_unreachable();
+}
+
+}  // namespace app
