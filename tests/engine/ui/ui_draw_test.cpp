@@ -5,6 +5,8 @@
 #include "engine/render/painter.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/ui/pointer_image.hpp"
 #include "engine/ui/gui.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -159,6 +161,51 @@ TEST_F(UiDrawTest, SlicedImageKeepsItsCornersAtTheirSize) {
     const auto natural = left_end(256, false);
     EXPECT_EQ(left_end(1000, true), natural);
     EXPECT_NE(left_end(1000, false), natural);
+}
+
+TEST_F(UiDrawTest, SoftwarePointerImageDrawsAtTheMouseUntilRestored) {
+    const Sprite& hand = SpriteLibrary::global().require("coin");
+    PointerImage::show(hand, {32, 32}, PointerImageMode::software);
+    EXPECT_EQ(PointerImage::sprite(), &hand);
+    EXPECT_FALSE(PointerImage::in_hardware());
+    painter_->fill({0, 0, 0, 1});
+    PointerImage::draw_software(*painter_, {100, 260});  // 100 px from the top
+    painter_->flush();
+    auto frame = device_->capture();
+    EXPECT_GT(lit(*frame, 68, 68, 132, 132), 1500);  // the 64 px coin centred on its hot spot
+    EXPECT_EQ(lit(*frame, 140, 0, 640, 360), 0);
+
+    PointerImage::restore();
+    EXPECT_EQ(PointerImage::sprite(), nullptr);
+    painter_->fill({0, 0, 0, 1});
+    PointerImage::draw_software(*painter_, {100, 260});
+    painter_->flush();
+    EXPECT_EQ(lit(*device_->capture(), 0, 0, 640, 360), 0);
+}
+
+// Draws a GUI box over the middle of the screen.
+class MiddleBox : public Behaviour {
+public:
+    static TypeInfo describe() { return engine::describe<MiddleBox>("MiddleBox"); }
+    void on_gui() override {
+        GuiStyle style = GuiStyle::box();
+        style.background = {0, 1, 0, 1};
+        gui::box({300, 160, 40, 40}, "", style);
+    }
+};
+
+TEST_F(UiDrawTest, FrameDrawsCanvasesThenTheGuiOnTop) {
+    auto& renderer = engine_->add_system<RenderSystem>(std::make_unique<RenderDevice>(
+        RenderDeviceDesc{.mode = RenderMode::offscreen, .width = 640, .height = 360}));
+    engine_->add_system<UiSystem>();
+    ui_test::make_element(scene(), *canvas_, "cover", ElementDesc{.size = {400, 400}})
+        .get_component<UiImage>()->set_color({1, 0, 0, 1});
+    scene().create_object("gui").add_component<MiddleBox>();
+    frames(1);
+    const auto frame = renderer.device().capture();
+    EXPECT_EQ(frame->pixel(320, 180), (Rgba8{0, 255, 0, 255}));   // the GUI box
+    EXPECT_EQ(frame->pixel(250, 180), (Rgba8{255, 0, 0, 255}));   // the canvas image around it
+    EXPECT_EQ(frame->pixel(50, 50), (Rgba8{0, 0, 0, 255}));       // no camera: black
 }
 
 TEST_F(UiDrawTest, CameraCanvasStandsInTheWorldBeforeItsCamera) {
