@@ -1,10 +1,12 @@
 #include "engine/render/draw_context.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/render_device.hpp"
 
 namespace engine {
 namespace {
@@ -22,6 +24,7 @@ DrawContext::DrawContext(const Camera& camera, Painter& painter, IntRect viewpor
     sin_ = std::sin(-camera_rotation_ * kDegToRad);
     pixels_per_unit_ = viewport.h / (2.0f * camera.orthographic_size());
     half_viewport_ = {viewport.w * 0.5f, viewport.h * 0.5f};
+    viewport_ = viewport;
 }
 
 Vec2 DrawContext::to_pixel(Vec2 world) const {
@@ -112,6 +115,106 @@ void DrawContext::mesh(const Image* image, const std::vector<MeshVertex>& vertic
         scratch_vertices_[i] = {{p.x, p.y}, to_sdl_color(vertices[i].color), texture_point(vertices[i].uv)};
     }
     painter_.mesh(image, scratch_vertices_, indices);
+}
+
+namespace {
+
+bool covers(const WorldBounds& outer, const WorldBounds& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+WorldBounds intersection(const WorldBounds& a, const WorldBounds& b) {
+    WorldBounds r;
+    r.min = {std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+    r.max = {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)};
+    return r;
+}
+
+}  // namespace
+
+void DrawContext::meshes_via_picture(MeshPicture& picture, std::uint64_t revision, const WorldBounds& bounds,
+                                     std::initializer_list<MeshBatch> meshes) {
+    RenderDevice& device = painter_.device();
+    bool changing = revision != picture.last_seen_revision_;
+    picture.last_seen_revision_ = revision;
+    WorldBounds view = camera_.view_bounds();
+    WorldBounds needed = intersection(bounds, view);
+    if (!device.software() || camera_rotation_ != 0 || changing || needed.empty()) {
+        for (const MeshBatch& m : meshes) mesh(m.image, *m.vertices, *m.indices);
+        return;
+    }
+    bool valid = picture.texture_ && picture.device_ == &device && picture.camera_ == &camera_ &&
+                 picture.revision_ == revision && picture.pixels_per_unit_ == pixels_per_unit_ &&
+                 covers(picture.area_, needed);
+    if (!valid) {
+        // Half a view of margin each way, so that scrolling repaints only now and then.
+        WorldBounds margin = view;
+        margin.grow(0.5f * std::max(view.size().x, view.size().y));
+        WorldBounds area = intersection(bounds, margin);
+        // Whole pixels, so that the copy lands on the same pixel grid as direct drawing.
+        area.min = {std::floor(area.min.x * pixels_per_unit_) / pixels_per_unit_,
+                    std::floor(area.min.y * pixels_per_unit_) / pixels_per_unit_};
+        area.max = {std::ceil(area.max.x * pixels_per_unit_) / pixels_per_unit_,
+                    std::ceil(area.max.y * pixels_per_unit_) / pixels_per_unit_};
+        paint_picture(picture, revision, area, meshes);
+        if (!picture.texture_) {
+            for (const MeshBatch& m : meshes) mesh(m.image, *m.vertices, *m.indices);
+            return;
+        }
+    }
+    Vec2 top_left = to_pixel({picture.area_.min.x, picture.area_.max.y});
+    painter_.copy(picture.texture_.get(), std::round(top_left.x), std::round(top_left.y), float(picture.width_),
+                  float(picture.height_));
+}
+
+void DrawContext::paint_picture(MeshPicture& picture, std::uint64_t revision, const WorldBounds& area,
+                                std::initializer_list<MeshBatch> meshes) {
+    RenderDevice& device = painter_.device();
+    int w = int(std::lround(area.size().x * pixels_per_unit_)), h = int(std::lround(area.size().y * pixels_per_unit_));
+    if (w <= 0 || h <= 0) return;
+    if (!picture.texture_ || picture.device_ != &device || picture.width_ != w || picture.height_ != h)
+        picture.texture_ = device.make_target(w, h);
+    if (!picture.texture_) return;
+    picture.device_ = &device;
+    picture.camera_ = &camera_;
+    picture.area_ = area;
+    picture.width_ = w;
+    picture.height_ = h;
+    picture.pixels_per_unit_ = pixels_per_unit_;
+    picture.revision_ = revision;
+
+    painter_.flush();
+    SDL_Renderer* r = device.sdl();
+    SDL_SetRenderTarget(r, picture.texture_.get());
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    for (const MeshBatch& m : meshes) {
+        scratch_vertices_.resize(m.vertices->size());
+        for (std::size_t i = 0; i < m.vertices->size(); ++i) {
+            const MeshVertex& v = (*m.vertices)[i];
+            scratch_vertices_[i] = {{(v.position.x - area.min.x) * pixels_per_unit_, (area.max.y - v.position.y) * pixels_per_unit_},
+                                    to_sdl_color(v.color), texture_point(v.uv)};
+        }
+        painter_.mesh(m.image, scratch_vertices_, *m.indices);
+    }
+    painter_.flush();
+    // Blending onto transparent pixels left colours multiplied by their alpha; the copy blends again,
+    // so divide it back out.
+    std::vector<Uint32> pixels(std::size_t(w) * std::size_t(h));
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    for (Uint32& p : pixels) {
+        Uint32 a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto unmultiply = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (unmultiply((p >> 16) & 255) << 16) | (unmultiply((p >> 8) & 255) << 8) | unmultiply(p & 255);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_UpdateTexture(picture.texture_.get(), nullptr, pixels.data(), w * 4);
+    // Switching targets resets the viewport.
+    painter_.set_viewport(&viewport_);
 }
 
 }  // namespace engine

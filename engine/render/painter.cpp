@@ -95,6 +95,14 @@ void Painter::mesh(const Image* image, const SDL_Vertex* vertices, int vertex_co
     for (int i = 0; i < index_count; ++i) indices_.push_back(base + indices[i]);
 }
 
+void Painter::copy(SDL_Texture* texture, float x, float y, float w, float h) {
+    if (!device_.draws() || !texture) return;
+    flush();
+    SDL_FRect dst{x, y, w, h};
+    SDL_RenderCopyF(device_.sdl(), texture, nullptr, &dst);
+    ++stats_.copy_calls;
+}
+
 void Painter::flush() {
     if (!batch_open_) return;
     batch_open_ = false;

@@ -60,6 +60,8 @@ public:
         mesh(image, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
     }
     void flush();
+    // A whole texture (a render target) stretched to a rect of output pixels.
+    void copy(SDL_Texture* texture, float x, float y, float w, float h);
 
     const PainterStats& stats() const { return stats_; }
     void reset_stats() { stats_ = {}; }

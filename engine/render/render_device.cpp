@@ -25,6 +25,7 @@ RenderDevice::RenderDevice(const RenderDeviceDesc& desc) {
 }
 
 RenderDevice::~RenderDevice() {
+    alive_.reset();
     for (auto& [image, slot] : textures_) SDL_DestroyTexture(slot.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -123,6 +124,17 @@ void RenderDevice::set_texture_tint(SDL_Texture* texture, Color tint) {
     it->second->tint = tint;
     SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(texture, channel(tint.a));
+}
+
+std::shared_ptr<SDL_Texture> RenderDevice::make_target(int width, int height) {
+    if (!renderer_) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    std::weak_ptr<char> alive = alive_;
+    return std::shared_ptr<SDL_Texture>(t, [alive](SDL_Texture* texture) {
+        if (!alive.expired()) SDL_DestroyTexture(texture);
+    });
 }
 
 std::unique_ptr<Image> RenderDevice::capture() const {

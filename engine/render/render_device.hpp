@@ -68,6 +68,10 @@ public:
     // Sets a texture's colour and alpha modulation when it differs from the last one set.
     void set_texture_tint(SDL_Texture* texture, Color tint);
 
+    // A transparent texture to draw into (SDL_SetRenderTarget), released when the last handle goes or
+    // with the device, whichever comes first.
+    std::shared_ptr<SDL_Texture> make_target(int width, int height);
+
     // The pixels drawn so far this frame (call before present on a window).
     std::unique_ptr<Image> capture() const;
     void present();
@@ -92,6 +96,8 @@ private:
     };
     std::map<const Image*, TextureSlot> textures_;
     std::map<SDL_Texture*, TextureSlot*> slots_by_texture_;
+    // Watched by target textures: SDL frees a renderer's textures with it.
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 
 }  // namespace engine

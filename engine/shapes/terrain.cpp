@@ -1,6 +1,7 @@
 #include "engine/shapes/terrain.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/field_codec.hpp"
@@ -75,6 +76,7 @@ bool Terrain::face_has_edge(int path_point, Vec2 outward) const {
 }
 
 void Terrain::rebuild() {
+    ++rebuilds_;
     outline_ = build_outline(points, closed, smooth_steps);
     fill_mesh_.clear();
     edge_mesh_.clear();
@@ -165,8 +167,7 @@ WorldBounds Terrain::bounds() const {
     return b;
 }
 
-void Terrain::draw_mesh(DrawContext& context, const LocalMesh& mesh, const Sprite* sprite) const {
-    if (mesh.indices.empty()) return;
+void Terrain::world_mesh(const LocalMesh& mesh, const Sprite* sprite, std::vector<MeshVertex>& out) const {
     const Transform& t = transform();
     Vec2 pos = t.position2(), s = t.lossy_scale();
     float rot = t.rotation();
@@ -178,20 +179,33 @@ void Terrain::draw_mesh(DrawContext& context, const LocalMesh& mesh, const Sprit
         sx = sprite->rect.w / float(image->width());
         sy = sprite->rect.h / float(image->height());
     }
-    Color tint = vertex_color;
-    scratch_.resize(mesh.vertices.size());
+    out.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const MeshVertex& v = mesh.vertices[i];
-        scratch_[i] = {pos + rotate({v.position.x * s.x, v.position.y * s.y}, rot), tint,
-                       {ox + v.uv.x * sx, oy + v.uv.y * sy}};
+        out[i] = {pos + rotate({v.position.x * s.x, v.position.y * s.y}, rot), vertex_color,
+                  {ox + v.uv.x * sx, oy + v.uv.y * sy}};
     }
-    context.mesh(image, scratch_, mesh.indices);
+}
+
+std::uint64_t Terrain::picture_revision() const {
+    auto bits = [](float f) {
+        std::uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return std::uint64_t(u);
+    };
+    std::uint64_t colour = bits(vertex_color.r) ^ (bits(vertex_color.g) << 8) ^ (bits(vertex_color.b) << 16) ^
+                           (bits(vertex_color.a) << 24);
+    return rebuilds_ * 0x9E3779B97F4A7C15ull ^ (std::uint64_t(transform().revision()) << 32) ^ colour;
 }
 
 void Terrain::draw(DrawContext& context) const {
     if (vertex_color.a <= 0) return;
-    draw_mesh(context, fill_mesh_, fill_);
-    draw_mesh(context, edge_mesh_, edge_);
+    world_mesh(fill_mesh_, fill_, fill_world_);
+    world_mesh(edge_mesh_, edge_, edge_world_);
+    const Image* fill_image = fill_ ? &fill_->sheet->image() : nullptr;
+    const Image* edge_image = edge_ ? &edge_->sheet->image() : nullptr;
+    context.meshes_via_picture(pictures_[&context.camera()], picture_revision(), bounds(),
+                               {{fill_image, &fill_world_, &fill_mesh_.indices}, {edge_image, &edge_world_, &edge_mesh_.indices}});
 }
 
 }  // namespace engine

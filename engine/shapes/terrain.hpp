@@ -8,10 +8,13 @@
 // `edge` sprite along it, or plain colour). The collider of a closed shape is its outline as a loop,
 // solid outside; that of an open one a two-sided chain along it.
 // Editing points changes nothing drawn until rebuild(), which the component also runs on creation.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/draw_context.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/shapes/path_outline.hpp"
@@ -21,6 +24,8 @@
 #include "engine/tween/color_target.hpp"
 
 namespace engine {
+
+class Camera;
 
 struct TerrainSettings {
     bool closed = false;
@@ -86,7 +91,9 @@ private:
     void build_closed();
     void build_open();
     void update_collider();
-    void draw_mesh(DrawContext& context, const LocalMesh& mesh, const Sprite* sprite) const;
+    // The mesh in world units with texture coordinates in the sprite's image.
+    void world_mesh(const LocalMesh& mesh, const Sprite* sprite, std::vector<MeshVertex>& out) const;
+    std::uint64_t picture_revision() const;
 
     const Sprite* fill_ = nullptr;
     const Sprite* edge_ = nullptr;
@@ -94,7 +101,10 @@ private:
     LocalMesh fill_mesh_;
     LocalMesh edge_mesh_;
     WorldBounds local_bounds_;
-    mutable std::vector<MeshVertex> scratch_;
+    std::uint64_t rebuilds_ = 0;
+    mutable std::vector<MeshVertex> fill_world_;
+    mutable std::vector<MeshVertex> edge_world_;
+    mutable std::map<const Camera*, MeshPicture> pictures_;
 };
 
 }  // namespace engine

@@ -69,6 +69,17 @@ TEST_F(ScreenshotTest, FrameRepeatsExactlyAndShowsSpriteTerrainAndBackground) {
     Rgba8 soil = first->pixel(60, 235);
     EXPECT_TRUE(soil.r > soil.b + 40 && soil.g > soil.b) << int(soil.r) << "," << int(soil.g) << "," << int(soil.b);
     EXPECT_TRUE(first->save_png(::testing::TempDir() + "/screenshot_test.png"));
+
+    // From the second frame on, the software renderer copies the still terrain from a picture of it.
+    auto later = draw();
+    later = draw();
+    EXPECT_EQ(later->pixel(240, 190), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(later->pixel(240, 125), (Rgba8{51, 102, 204, 255}));
+    EXPECT_EQ(later->pixel(60, 235), soil);
+    int moved = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) moved += !(first->pixel(x, y) == later->pixel(x, y));
+    EXPECT_LT(moved, 320 * 240 / 100) << "the picture should match direct drawing but for edge pixels";
 }
 
 TEST_F(ScreenshotTest, MaskedSpritesShowOnlyInsideOrOutsideTheMask) {
