@@ -28,6 +28,8 @@ void MenuSceneTest::SetUp() {
 }
 
 void MenuSceneTest::add_systems() {
+    // Background loads build on the main thread: a test's frames take no real time to wait in.
+    engine_->scenes().set_threaded(false);
     engine::ApplicationServices::configure_global({.headless = true});
     input_ = &engine_->add_system<engine::InputSystem>(engine::InputSystemDesc{.read_devices = false});
     engine_->add_system<engine::PhysicsSystem>();
@@ -60,7 +62,12 @@ void MenuSceneTest::restart(const std::string& scene) {
 
 engine::SceneObject& MenuSceneTest::find(const std::string& path) {
     auto* found = scene().find_path(path);
-    if (!found) found = scene().find(path, true);
+    if (!found) {
+        // "lev002/btn": the first segment anywhere in the scene, the rest below it.
+        const auto slash = path.find('/');
+        found = scene().find(path.substr(0, slash), true);
+        if (found && slash != std::string::npos) found = found->find(path.substr(slash + 1));
+    }
     if (!found) throw std::runtime_error("no scene object " + path);
     return *found;
 }
