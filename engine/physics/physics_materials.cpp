@@ -11,6 +11,11 @@ std::map<std::string, std::shared_ptr<const PhysicsMaterial>>& PhysicsMaterials:
     return materials;
 }
 
+std::mutex& PhysicsMaterials::mutex() {
+    static std::mutex m;
+    return m;
+}
+
 bool& PhysicsMaterials::loaded() {
     static bool flag = false;
     return flag;
@@ -37,17 +42,25 @@ void PhysicsMaterials::load(const std::string& file) {
         m.bounciness = read_material_number(entry, "bounciness", m.bounciness, where);
         materials[name] = std::make_shared<const PhysicsMaterial>(m);
     }
+    std::lock_guard lock(mutex());
     table() = std::move(materials);
     loaded() = true;
 }
 
 void PhysicsMaterials::reset() {
+    std::lock_guard lock(mutex());
     table().clear();
     loaded() = false;
 }
 
 std::shared_ptr<const PhysicsMaterial> PhysicsMaterials::find(const std::string& name) {
-    if (!loaded()) load(paths::data("physics/materials.json"));
+    bool needs_file = false;
+    {
+        std::lock_guard lock(mutex());
+        needs_file = !loaded();
+    }
+    if (needs_file) load(paths::data("physics/materials.json"));
+    std::lock_guard lock(mutex());
     auto it = table().find(name);
     return it == table().end() ? nullptr : it->second;
 }

@@ -2,8 +2,10 @@
 // The table of named physics materials, read from data/physics/materials.json on first use:
 //   { "materials": { "lad_mat": { "friction": 0.02, "bounciness": 0 }, ... } }
 // Shared by every scene; materials handed out are immutable, copy one to make a private variant.
+// Safe to use from a scene-loading thread (data fields name materials).
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/physics/physics_material.hpp"
@@ -18,7 +20,7 @@ class PhysicsMaterials {
     static std::shared_ptr<const PhysicsMaterial> find_named_in_data(const std::string& name);
     // A private copy of a named material, free to change (nullptr when missing).
     static std::shared_ptr<PhysicsMaterial> copy(const std::string& name);
-    // Replaces the table with a file's contents. Throws LoadError-like std::runtime_error naming the file.
+    // Replaces the table with a file's contents. Throws LoadError naming the file.
     static void load(const std::string& file);
     // Forgets the table; the next find reads the data file again (tests).
     static void reset();
@@ -28,6 +30,7 @@ class PhysicsMaterials {
   private:
     static std::map<std::string, std::shared_ptr<const PhysicsMaterial>>& table();
     static bool& loaded();
+    static std::mutex& mutex();
 };
 
 }  // namespace engine
