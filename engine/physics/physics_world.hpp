@@ -20,14 +20,12 @@
 //      and on_trigger_enter/stay/exit alike when either collider is a trigger (both sides hear it).
 //      Callbacks may create, destroy, enable or disable anything: they run outside the world step.
 //      A collider disabled or destroyed (also by its body leaving the simulation) delivers its ends at
-//      that moment, so begins minus ends always equal the live contacts.
+//      that moment, so begins minus ends always equal the live contacts (an end reaches only a side
+//      that heard the begin).
 // Pairs of bodies that are both non-dynamic (kinematic, static) make no contacts, triggers included.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "engine/core/layers.hpp"
