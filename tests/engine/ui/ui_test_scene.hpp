@@ -20,8 +20,8 @@ protected:
     }
     void TearDown() override {
         engine::Screen::set_size(1280, 720);
+        EngineTest::TearDown();  // the scene's renderers may still look layers up as they go
         engine::SortingLayers::set_names({});
-        EngineTest::TearDown();
     }
 };
 
