@@ -11,7 +11,7 @@ SDL_Color to_sdl_color(Color c) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-Painter::Painter(RenderDevice& device, QuadPath path) : device_(device) {
+Painter::Painter(RenderDevice& device, QuadPath path) : device_(device), scaled_(device) {
     copy_each_ = path == QuadPath::copy_each || (path == QuadPath::automatic && device.software());
 }
 
@@ -46,11 +46,31 @@ void Painter::quad(const SpriteQuad& q) {
     }
 }
 
+void Painter::begin_frame() {
+    stats_ = {};
+    scaled_.next_frame();
+}
+
 void Painter::copy_quad(const SpriteQuad& q) {
-    SDL_Texture* t = device_.texture(*q.image);
-    device_.set_texture_tint(t, q.color);
-    SDL_Rect src{q.source.x, q.source.y, q.source.w, q.source.h};
+    int w = int(std::lround(q.w)), h = int(std::lround(q.h));
+    ScaledSpriteCache::Choice scaled = scaled_.choose(*q.image, q.source, w, h);
+    SDL_Texture* t = scaled.texture;
+    SDL_Rect src{0, 0, w, h};
     SDL_FRect dst{q.x, q.y, q.w, q.h};
+    if (t) {
+        dst.w = float(w);
+        dst.h = float(h);
+        if (!(*scaled.tint == q.color)) {
+            *scaled.tint = q.color;
+            SDL_Color c = to_sdl_color(q.color);
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
+        }
+    } else {
+        t = device_.texture(*q.image);
+        device_.set_texture_tint(t, q.color);
+        src = {q.source.x, q.source.y, q.source.w, q.source.h};
+    }
     SDL_FPoint centre{q.centre_x, q.centre_y};
     int flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(device_.sdl(), t, &src, &dst, q.angle, &centre, SDL_RendererFlip(flip));

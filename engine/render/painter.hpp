@@ -13,6 +13,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/scaled_sprite_cache.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace engine {
@@ -64,7 +65,8 @@ public:
     void copy(SDL_Texture* texture, float x, float y, float w, float h);
 
     const PainterStats& stats() const { return stats_; }
-    void reset_stats() { stats_ = {}; }
+    // Starts a frame: clears the counts and lets go of scaled sprite copies no longer drawn.
+    void begin_frame();
 
 private:
     void copy_quad(const SpriteQuad& quad);
@@ -78,6 +80,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     PainterStats stats_;
+    ScaledSpriteCache scaled_;
 };
 
 SDL_Color to_sdl_color(Color c);

@@ -126,15 +126,23 @@ void RenderDevice::set_texture_tint(SDL_Texture* texture, Color tint) {
     SDL_SetTextureAlphaMod(texture, channel(tint.a));
 }
 
+std::shared_ptr<SDL_Texture> RenderDevice::owned(SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::weak_ptr<char> alive = alive_;
+    return std::shared_ptr<SDL_Texture>(texture, [alive](SDL_Texture* t) {
+        if (!alive.expired()) SDL_DestroyTexture(t);
+    });
+}
+
 std::shared_ptr<SDL_Texture> RenderDevice::make_target(int width, int height) {
     if (!renderer_) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    std::weak_ptr<char> alive = alive_;
-    return std::shared_ptr<SDL_Texture>(t, [alive](SDL_Texture* texture) {
-        if (!alive.expired()) SDL_DestroyTexture(texture);
-    });
+    return owned(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+}
+
+std::shared_ptr<SDL_Texture> RenderDevice::make_texture(SDL_Surface* surface) {
+    if (!renderer_) return nullptr;
+    return owned(SDL_CreateTextureFromSurface(renderer_, surface));
 }
 
 std::unique_ptr<Image> RenderDevice::capture() const {

@@ -71,12 +71,15 @@ public:
     // A transparent texture to draw into (SDL_SetRenderTarget), released when the last handle goes or
     // with the device, whichever comes first.
     std::shared_ptr<SDL_Texture> make_target(int width, int height);
+    // A texture of the surface's pixels, released like a target.
+    std::shared_ptr<SDL_Texture> make_texture(SDL_Surface* surface);
 
     // The pixels drawn so far this frame (call before present on a window).
     std::unique_ptr<Image> capture() const;
     void present();
 
 private:
+    std::shared_ptr<SDL_Texture> owned(SDL_Texture* texture);
     bool open_window(const RenderDeviceDesc& desc);
     void open_offscreen(int width, int height);
 

@@ -27,7 +27,7 @@ void RenderSystem::render(Scene& scene) {
 void RenderSystem::draw_scene(Scene& scene, float dt) {
     Screen::set_size(device_.width(), device_.height());
     stats_ = {};
-    painter_.reset_stats();
+    painter_.begin_frame();
     std::vector<Renderer*> renderers = scene.find_components<Renderer>();
     std::erase_if(renderers, [](Renderer* r) { return !r->enabled(); });
     for (Renderer* r : renderers) r->prepare(dt);

@@ -1,0 +1,49 @@
+#include "engine/render/scaled_sprite_cache.hpp"
+
+#include "engine/render/render_device.hpp"
+
+namespace engine {
+namespace {
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr int kLargest = 1024;
+}  // namespace
+
+ScaledSpriteCache::Choice ScaledSpriteCache::choose(const Image& image, const IntRect& source, int w, int h) {
+    if ((w == source.w && h == source.h) || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return {};
+    Key key{&image, source.x, source.y, source.w, source.h, w, h};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        // First sighting: remember it, draw stretched.
+        entries_[key].last_used = frame_;
+        return {};
+    }
+    Entry& e = it->second;
+    if (!e.texture) {
+        if (e.last_used == frame_) return {};
+        e.texture = scaled_copy(image, source, w, h);
+    }
+    e.last_used = frame_;
+    return {e.texture.get(), &e.tint};
+}
+
+std::shared_ptr<SDL_Texture> ScaledSpriteCache::scaled_copy(const Image& image, const IntRect& source, int w, int h) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!scaled) return nullptr;
+    SDL_Surface* sheet = image.surface();
+    SDL_BlendMode mode;
+    SDL_GetSurfaceBlendMode(sheet, &mode);
+    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);
+    SDL_Rect from{source.x, source.y, source.w, source.h};
+    SDL_BlitScaled(sheet, &from, scaled, nullptr);
+    SDL_SetSurfaceBlendMode(sheet, mode);
+    auto texture = device_.make_texture(scaled);
+    SDL_FreeSurface(scaled);
+    return texture;
+}
+
+void ScaledSpriteCache::next_frame() {
+    ++frame_;
+    std::erase_if(entries_, [this](const auto& item) { return item.second.last_used + kKeepFrames < frame_; });
+}
+
+}  // namespace engine
