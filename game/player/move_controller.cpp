@@ -271,6 +271,9 @@ void move_controller::on_physics_step() {
 
     if (!centrum_rb) {
         centrum_rb.reset(jelly->central_body());
+        // The body's orientation belongs to the landing tilt and the righting alone: contact friction
+        // must not spin the central point (the soft body builds it free to turn).
+        if (centrum_rb) centrum_rb->set_constraints(centrum_rb->constraints() | engine::kFreezeRotation);
         if (!pociatocne_nafuknutie) {
             pociatocne_nafuknutie = true;
             nastav_trenie();

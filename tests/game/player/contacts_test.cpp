@@ -23,7 +23,9 @@ class Contacts : public test_support::PlayerWorld {
 protected:
     // A static box of the given name, for contacts made up in the test.
     engine::BoxCollider& box(const std::string& name) {
-        return scene().create_object(name).add_component<engine::BoxCollider>();
+        engine::SceneObject& o = scene().create_object(name);
+        o.transform().set_position(engine::Vec2{200, -50});  // far from anything it could really touch
+        return o.add_component<engine::BoxCollider>();
     }
     engine::Collision touching(engine::Collider& other) {
         engine::Collision c;

@@ -145,3 +145,32 @@ TEST_F(Jumping, RightingStartsAfterATenthOfASecondInTheAirExceptInANoTiltZone) {
 }
 
 }  // namespace
+
+namespace {
+
+class Stability : public test_support::PlayerWorld {};
+
+// No point sinks into the ground, whether rolling at full speed or dropped from 10 units, and the
+// ring never turns inside out.
+TEST_F(Stability, PointsStayAboveGroundAndTheRingKeepsItsShape) {
+    for (float drop : {1.1f, 10.0f}) {
+        build(json::array({flat_ground(), player({0, drop})}));
+        key(engine::Key::right, true);
+        float lowest = 1e9f, smallest_ring = 1e9f;
+        for (int frame = 0; frame < 300; ++frame) {
+            frames(1);
+            if (!move_controller::centrum_rb) continue;
+            const engine::Vec2 centre_at = centre().position();
+            for (const auto& point : move_controller::jelly->points()) {
+                lowest = std::min(lowest, point.body->position().y - point.collider->radius() * point.object->transform().lossy_scale().x);
+                if (point.body.get() != &centre())
+                    smallest_ring = std::min(smallest_ring, engine::distance(point.body->position(), centre_at));
+            }
+        }
+        key(engine::Key::right, false);
+        EXPECT_GT(lowest, -0.03f) << "dropped from " << drop;
+        EXPECT_GT(smallest_ring, 0.3f) << "dropped from " << drop;
+    }
+}
+
+}  // namespace
