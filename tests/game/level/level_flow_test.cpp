@@ -11,7 +11,6 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/_game.hpp"
-#include "game/level/flow_scene.hpp"
 #include "game/level/level_world.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/player/respawn_jelly.hpp"
@@ -26,12 +25,7 @@ class LevelFlow : public test_support::LevelWorld {
 protected:
     void SetUp() override {
         LevelWorld::SetUp();
-        folder_ = std::filesystem::temp_directory_path() / ("wobble-flow-" + std::to_string(::getpid()));
-        open(test_support::write_flow_scene(folder_));
-    }
-    void TearDown() override {
-        LevelWorld::TearDown();
-        std::filesystem::remove_all(folder_);
+        open_flow_scene();
     }
     float anchored_y(const char* path) {
         return scene().find_path(path)->get_component<engine::RectTransform>()->anchored_position().y;
@@ -39,7 +33,6 @@ protected:
     std::string text(const char* path) { return scene().find_path(path)->get_component<engine::Label>()->text(); }
     float time_scale() { return engine_->time().time_scale; }
 
-    std::filesystem::path folder_;
 };
 
 }  // namespace
@@ -166,7 +159,7 @@ TEST_F(LevelFlow, LeavingWithoutTheIntermediateSceneLogsAndKeepsPlaying) {
     const engine::Scene* first = &scene();
     level().nacitaj_scenu_medzi("_menu");
     // The real data has "_scene_medzi"; a data folder without it must not bring the game down.
-    engine::paths::set_data_dir(folder_.string());
+    engine::paths::set_data_dir(scene_folder_.string());
     EXPECT_FALSE(wait_for_swap(first, 1.0));
     EXPECT_EQ(_menu::scena_po_medziscene, "_menu");
 }

@@ -2,13 +2,25 @@
 
 #include <chrono>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/core/scene.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/camera.hpp"
+#include "game/level/flow_scene.hpp"
 #include "game/menu/_menu.hpp"
 
 namespace test_support {
+
+void LevelWorld::TearDown() {
+    PlayerWorld::TearDown();
+    if (!scene_folder_.empty()) std::filesystem::remove_all(scene_folder_);
+}
+
+void LevelWorld::open_flow_scene() {
+    scene_folder_ = std::filesystem::temp_directory_path() / ("wobble-level-" + std::to_string(::getpid()));
+    open(write_flow_scene(scene_folder_));
+}
 
 void LevelWorld::open(const std::string& scene_name) {
     engine_->scenes().load_now(scene_name);

@@ -2,6 +2,7 @@
 // The player's test world (input without devices, physics, tweens, silent audio, the real data
 // folder) with a temporary user folder for saved progress, and helpers to open a level scene, tap
 // keys and wait for the level's held copy.
+#include <filesystem>
 #include <string>
 
 #include "engine/input/key.hpp"
@@ -13,8 +14,12 @@ namespace test_support {
 
 class LevelWorld : public PlayerWorld {
 protected:
+    void TearDown() override;
+
     // Loads the scene now, as the game's first scene would be.
     void open(const std::string& scene_name);
+    // Opens the player-less level scene of flow_scene.hpp, written to a folder of this test's own.
+    void open_flow_scene();
     game::_game& level();
     // A press and release within one frame: the key reads as pressed in that frame.
     void tap(engine::Key key);
@@ -25,6 +30,7 @@ protected:
     static bool copy_prepared();
 
     TempUserFolder user_folder_;
+    std::filesystem::path scene_folder_;
 };
 
 }  // namespace test_support

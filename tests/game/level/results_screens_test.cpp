@@ -8,7 +8,6 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/_game.hpp"
-#include "game/level/flow_scene.hpp"
 #include "game/level/level_world.hpp"
 #include "game/menu/_menu.hpp"
 
@@ -21,13 +20,8 @@ class ResultsScreens : public test_support::LevelWorld {
 protected:
     void SetUp() override {
         LevelWorld::SetUp();
-        folder_ = std::filesystem::temp_directory_path() / ("wobble-results-" + std::to_string(::getpid()));
-        open(test_support::write_flow_scene(folder_));
+        open_flow_scene();
         seconds(0.3);
-    }
-    void TearDown() override {
-        LevelWorld::TearDown();
-        std::filesystem::remove_all(folder_);
     }
     // Finishes level `played` (as if chosen from the map) with this score and star.
     void finish(int played, int score, int stars) {
@@ -39,7 +33,6 @@ protected:
         level().well_done_prid();
     }
     engine::SceneObject& well_done(const char* path) { return *scene().find_path(std::string("Canvas/well_done/") + path); }
-    std::filesystem::path folder_;
 };
 
 }  // namespace
