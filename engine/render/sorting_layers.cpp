@@ -23,11 +23,20 @@ std::vector<std::string> read_table() {
     return names;
 }
 
+// The table of the data folder in use; read again when the folder changes (tests switch it).
+std::string& table_folder() {
+    static std::string folder;
+    return folder;
+}
+
 }  // namespace
 
 std::vector<std::string>& SortingLayers::table() {
     static std::vector<std::string> names;
-    if (names.empty()) names = read_table();
+    if (names.empty() || table_folder() != paths::data_dir()) {
+        names = read_table();
+        table_folder() = paths::data_dir();
+    }
     return names;
 }
 
@@ -41,6 +50,7 @@ const std::vector<std::string>& SortingLayers::names() { return table(); }
 
 void SortingLayers::set_names(std::vector<std::string> names) {
     table() = std::move(names);
+    table_folder() = paths::data_dir();
     if (!table().empty() && index("Default") < 0) table().insert(table().begin(), "Default");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The named sorting layers, back to front, from data/render/sorting_layers.json
-// ({"sorting_layers": ["pozadie", "Default", "poda"]}). Read on first use; "Default" is always present.
+// ({"sorting_layers": ["pozadie", "Default", "poda"]}). Read on first use, and again whenever the data
+// folder has changed since; "Default" is always present.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ public:
     static int index(std::string_view name);
     static int default_index() { return index("Default"); }
     static const std::vector<std::string>& names();
-    // Replaces the table (tests); an empty list restores the one from data on next use.
+    // Replaces the table for the current data folder (tests); an empty list restores the one from data.
     static void set_names(std::vector<std::string> names);
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/polygon_clip.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace engine {
 
@@ -43,11 +44,14 @@ const std::vector<Vec2>& SpriteMask::local_outline(const Sprite& s) {
 }
 
 std::vector<Vec2> SpriteMask::world_outline() const {
-    if (!sprite_) return {};
+    const Sprite* shape = sprite_;
+    if (!shape)
+        if (auto* beside = object().get_component<SpriteRenderer>()) shape = beside->sprite();
+    if (!shape) return {};
     const Transform& t = transform();
     Vec2 scale = t.lossy_scale();
     std::vector<Vec2> out;
-    for (Vec2 p : local_outline(*sprite_)) out.push_back(t.position2() + rotate({p.x * scale.x, p.y * scale.y}, t.rotation()));
+    for (Vec2 p : local_outline(*shape)) out.push_back(t.position2() + rotate({p.x * scale.x, p.y * scale.y}, t.rotation()));
     // A mirroring scale turns the outline clockwise.
     if ((scale.x < 0) != (scale.y < 0)) std::reverse(out.begin(), out.end());
     return out;

@@ -2,7 +2,8 @@
 // A sprite mask: the convex outline of its sprite's opaque pixels (alpha of at least one half), placed
 // with its object. Sprite renderers set to draw inside or outside masks are clipped by every active
 // mask on a layer the drawing camera sees (inside: drawn where any mask covers; outside: drawn where
-// none does). The mask itself draws nothing; leave a sprite renderer beside it switched off.
+// none does). The mask itself draws nothing; without a sprite of its own it takes the shape of the sprite
+// renderer beside it (which may be switched off, as a mask's own picture usually is).
 #include <string>
 #include <vector>
 

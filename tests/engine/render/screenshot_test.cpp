@@ -90,9 +90,12 @@ TEST_F(ScreenshotTest, MaskedSpritesShowOnlyInsideOrOutsideTheMask) {
     auto& sprite = crate.add_component<SpriteRenderer>();
     sprite.set_sprite_name("crate");
     sprite.set_mask_interaction(MaskInteraction::visible_inside);
+    // The mask takes the shape of the switched-off sprite beside it: a disc 0.64 units across.
     SceneObject& mask = scene().create_object("mask");
-    mask.transform().set_local_scale({1, 1});
-    mask.add_component<SpriteMask>().set_sprite_name("coin_0");  // a disc 0.64 units across
+    auto& picture = mask.add_component<SpriteRenderer>();
+    picture.set_sprite_name("coin_0");
+    picture.set_enabled(false);
+    mask.add_component<SpriteMask>();
 
     Rgba8 crate_middle = middle_of(SpriteLibrary::global().require("crate"));
     auto inside = draw();
@@ -103,4 +106,21 @@ TEST_F(ScreenshotTest, MaskedSpritesShowOnlyInsideOrOutsideTheMask) {
     auto outside = draw();
     EXPECT_EQ(outside->pixel(160, 120), (Rgba8{0, 0, 0, 255}));
     EXPECT_FALSE(outside->pixel(160 + 20, 120 + 20) == (Rgba8{0, 0, 0, 255}));
+}
+
+TEST_F(ScreenshotTest, GpuStyleMergedQuadsDrawTheSamePicture) {
+    build_scene();
+    open(320, 240);
+    auto copied = draw();
+    // The path GPU renderers take: every quad merged into one geometry call.
+    system_ = std::make_unique<RenderSystem>(*device_, QuadPath::geometry);
+    auto merged = draw();
+    EXPECT_GT(system_->stats().painter.geometry_calls, 0);
+    EXPECT_LE(system_->stats().painter.copy_calls, 2);  // the still terrains' pictures only
+    int differing = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) differing += !close_to(copied->pixel(x, y), merged->pixel(x, y), 48);
+    // Sampling differs along sprite edges only.
+    EXPECT_LT(differing, 320 * 240 / 200);
+    EXPECT_TRUE(close_to(merged->pixel(80, 120), copied->pixel(80, 120), 24));
 }
