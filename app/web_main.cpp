@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/scene_dump.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/store/web_store_backend.hpp"
 
@@ -22,6 +23,9 @@ struct BrowserLoop {
     int frames_left = -1;  // < 0: until quit
     bool fixed_step = false;
     double last_time = 0;  // seconds, from the page's clock
+    int frames_run = 0;
+    double busy_ms = 0;  // time spent inside frames, for the page's frame-time figure
+    std::string dump;    // the last text wobble_dump_scene handed out
 };
 
 BrowserLoop& browser_loop() {
@@ -37,6 +41,8 @@ void run_browser_frame() {
     const double dt = loop.fixed_step ? kHeadlessFrame : std::clamp(now - loop.last_time, 0.0, kLongestFrame);
     loop.last_time = now;
     loop.engine->run_frame(dt);
+    ++loop.frames_run;
+    loop.busy_ms += emscripten_get_now() - now * 1000.0;
     if (loop.frames_left > 0) --loop.frames_left;
     if (loop.frames_left == 0 || loop.engine->quit_requested()) {
         emscripten_cancel_main_loop();
@@ -65,3 +71,22 @@ void run_frames_in_browser(std::unique_ptr<engine::Engine> engine, const Options
 }
 
 }  // namespace app
+
+// The page's view of the running game, for tests and debugging (what --dump writes on the desktop).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int wobble_frames_run() { return app::browser_loop().frames_run; }
+
+EMSCRIPTEN_KEEPALIVE double wobble_mean_frame_ms() {
+    const app::BrowserLoop& loop = app::browser_loop();
+    return loop.frames_run ? loop.busy_ms / loop.frames_run : 0;
+}
+
+// The active scene as JSON (engine::dump_scene), or "null" before the first frame. The text stays
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* wobble_dump_scene() {
+    app::BrowserLoop& loop = app::browser_loop();
+    loop.dump = loop.engine ? engine::dump_scene(loop.engine->scene()).dump() : "null";
+    return loop.dump.c_str();
+}
+}

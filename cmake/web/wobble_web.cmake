@@ -17,6 +17,8 @@ target_link_options(wobble PRIVATE
   "-sMINIFY_HTML=0"
   "-sALLOW_MEMORY_GROWTH=1"
   "-sINITIAL_MEMORY=64MB"
+  # The page calls the game's wobble_* functions (app/web_main.cpp) through ccall.
+  "-sEXPORTED_RUNTIME_METHODS=ccall"
   "SHELL:--preload-file ${WOBBLE_DATA_DIR}@${WOBBLE_DATA_DIR}"
   "SHELL:--preload-file ${WOBBLE_GENERATED_DIR}/art@${WOBBLE_GENERATED_DIR}/art"
   "SHELL:--preload-file ${WOBBLE_GENERATED_DIR}/sound@${WOBBLE_GENERATED_DIR}/sound"
