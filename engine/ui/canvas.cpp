@@ -41,6 +41,11 @@ Camera* Canvas::camera() const {
     return Camera::main(scene());
 }
 
+bool Canvas::is_root() const {
+    const SceneObject* parent = object().parent();
+    return !parent || !parent->get_component_in_parent<Canvas>(true);
+}
+
 void Canvas::set_camera(Camera* camera) { camera_.reset(camera); }
 
 Vec2 Canvas::covered_pixels() const {
@@ -88,7 +93,7 @@ Vec2 Canvas::screen_to_world(Vec2 screen) const {
 
 WorldBounds Canvas::bounds() const {
     WorldBounds b;
-    if (!camera()) return b;
+    if (!camera() || !is_root()) return b;
     const Vec2 half = size() * 0.5f;
     for (Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
         b.add(transform().transform_point(corner));

@@ -16,6 +16,7 @@
 //              sorting_order, depth), so world things parented under it (terrain paths, sprites) and
 //              the elements sort together.
 // Within a canvas, elements draw in hierarchy order (a parent under its children, later siblings on top).
+// A Canvas below another canvas does nothing: its object is an ordinary element of the outer one.
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
@@ -46,6 +47,8 @@ public:
     float scale() const;
     // The canvas rect's size in canvas units on the current screen.
     Vec2 size() const;
+    // No canvas above it: this canvas lays out and draws (see above).
+    bool is_root() const;
     // Places the object for the current screen and camera (the UI system calls this before layout).
     void fit_to_screen();
 

@@ -14,15 +14,18 @@ TypeInfo RectTransform::describe() {
         .property("anchored_position", &RectTransform::anchored_position, &RectTransform::set_anchored_position);
 }
 
-Canvas* RectTransform::own_canvas() const { return object().get_component<Canvas>(); }
+Canvas* RectTransform::own_canvas() const {
+    Canvas* c = object().get_component<Canvas>();
+    return c && c->is_root() ? c : nullptr;
+}
 
 Canvas* RectTransform::canvas() const { return object().get_component_in_parent<Canvas>(true); }
 
 RectTransform::ParentFrame RectTransform::parent_frame() const {
     const SceneObject* parent = object().parent();
     if (!parent) return {};
-    if (const Canvas* c = parent->get_component<Canvas>()) return {c->size(), {0.5f, 0.5f}};
-    if (const RectTransform* r = parent->get_component<RectTransform>()) return {r->size(), r->pivot()};
+    if (const RectTransform* r = parent->get_component<RectTransform>()) return {r->size(), r->rect_pivot()};
+    if (const Canvas* c = parent->get_component<Canvas>(); c && c->is_root()) return {c->size(), {0.5f, 0.5f}};
     return {};
 }
 
@@ -33,9 +36,11 @@ Vec2 RectTransform::size() const {
             (anchor_max_.y - anchor_min_.y) * parent.y + size_delta_.y};
 }
 
+Vec2 RectTransform::rect_pivot() const { return own_canvas() ? Vec2{0.5f, 0.5f} : pivot_; }
+
 UiRect RectTransform::rect() const {
     const Vec2 s = size();
-    const Vec2 p = own_canvas() ? Vec2{0.5f, 0.5f} : pivot_;
+    const Vec2 p = rect_pivot();
     return {{-p.x * s.x, -p.y * s.y}, s};
 }
 

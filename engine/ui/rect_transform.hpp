@@ -43,6 +43,8 @@ public:
 
     // Width and height in canvas units.
     Vec2 size() const;
+    // The pivot the rect stands on (a canvas's rect is centred on its object).
+    Vec2 rect_pivot() const;
     // The rect in the element's own units, relative to its pivot.
     UiRect rect() const;
     // The canvas this element belongs to (nullptr outside any canvas).

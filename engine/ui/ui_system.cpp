@@ -53,7 +53,7 @@ std::vector<PointerSample> pointer_samples(const Input& input) {
 std::vector<Canvas*> canvases_in_drawing_order(const Scene& scene) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : scene.find_components<Canvas>())
-        if (c->enabled()) canvases.push_back(c);
+        if (c->enabled() && c->is_root()) canvases.push_back(c);
     // Camera canvases first (the cameras draw them before the overlay pass), by sorting layer and order.
     const auto key = [](const Canvas* c) {
         const bool overlay = c->mode() == CanvasMode::overlay;

@@ -82,6 +82,15 @@ TEST_F(RectLayoutTest, NestedStretchAndTransformMovesBecomeAnchoredMoves) {
     EXPECT_EQ(screen_rect(child).second, (Vec2{960, 720}));
 }
 
+TEST_F(RectLayoutTest, CanvasInsideACanvasIsAnOrdinaryElement) {
+    SceneObject& canvas = ui_test::make_canvas(scene());
+    SceneObject& inner = ui_test::make_element(scene(), canvas, "inner", {.position = {100, 0}, .size = {200, 100}});
+    inner.add_component<Canvas>().set_sort_order(9);
+    UiSystem::layout(scene());
+    EXPECT_EQ(canvases_in_drawing_order(scene()), std::vector<Canvas*>{canvas.get_component<Canvas>()});
+    EXPECT_EQ(screen_rect(inner), (std::pair<Vec2, Vec2>{{640, 310}, {840, 410}}));
+}
+
 TEST_F(RectLayoutTest, SceneDataLaysOutOnCreate) {
     nlohmann::json doc = R"({"name": "ui", "objects": [
         {"name": "Canvas", "components": [{"type": "Canvas", "sort_order": 2}],
