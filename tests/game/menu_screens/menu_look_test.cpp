@@ -55,3 +55,27 @@ TEST_F(MenuLook, MapWithProgress) {
     seconds(3);
     shot("10_walked");
 }
+
+TEST_F(MenuLook, PathGrowingAndSinging) {
+    _menu::levelka = 6;
+    _menu::uloz_hru();
+    restart();
+    _menu::hrana_levelka = 5;
+    _menu::ukaz_animaciu_cesty = true;
+    _menu::ukaz_hned_levelky = true;
+    frames(2);
+    click("Canvas_gdpr/gdpr_menu/okno/close_btn");
+    seconds(1.6);
+    shot("11_path_growing");
+    seconds(2.5);
+    shot("12_new_level_marker");
+    EXPECT_EQ(_menu::hrana_levelka, 6);
+    click("Canvas/back_btn");
+    seconds(2.5);
+    const auto mic = find("Canvas/mic_btn/mikrofon").transform().position2();
+    pointer_down(mic);
+    for (int step = 1; step <= 30; ++step) pointer_move(mic + engine::Vec2{step * 2.0f, step * 9.0f});
+    seconds(0.5);
+    shot("13_singing");
+    pointer_up();
+}
