@@ -5,7 +5,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/physics/circle_collider.hpp"
-#include "engine/physics/physics_world.hpp"
+#include "engine/physics/collision.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/physics/spring_joint.hpp"
 #include "engine/softbody/soft_body_point_relay.hpp"
@@ -110,6 +110,8 @@ void SoftBody::join_points() {
     int n = ring_points;
     auto spring = [&](int from, int to, float rest) {
         auto& joint = points_[from].object->add_component<SpringJoint>();
+        // The centre stays solid to the ring: a core that a heavy load cannot push the ring through.
+        joint.set_enable_collision(to == 0);
         joint.set_connected_body(points_[to].body.get());
         joint.set_anchor({0, 0});
         joint.set_connected_anchor({0, 0});
@@ -126,10 +128,6 @@ void SoftBody::join_points() {
         // The point after next keeps the ring from folding.
         spring(k, (k + 1) % n + 1, 2 * ring_radius * std::sin(step));
     }
-    PhysicsWorld& world = PhysicsWorld::of(scene());
-    for (std::size_t a = 0; a < points_.size(); ++a)
-        for (std::size_t b = a + 1; b < points_.size(); ++b)
-            if (points_[a].collider && points_[b].collider) world.ignore_collision(*points_[a].collider, *points_[b].collider);
 }
 
 void SoftBody::on_destroy() {
@@ -169,15 +167,24 @@ void SoftBody::for_each_listener(Fn fn) {
     }
 }
 
+bool SoftBody::is_own_point(const Collider* collider) const {
+    for (const SoftBodyPoint& p : points_)
+        if (p.collider.get() == collider) return true;
+    return false;
+}
+
 void SoftBody::forward_trigger_enter(Collider& other) {
+    if (is_own_point(&other)) return;
     for_each_listener([&](Behaviour& b) { b.on_trigger_enter(other); });
 }
 
 void SoftBody::forward_collision_begin(const Collision& collision) {
+    if (is_own_point(collision.other_collider)) return;
     for_each_listener([&](Behaviour& b) { b.on_collision_begin(collision); });
 }
 
 void SoftBody::forward_collision_end(const Collision& collision) {
+    if (is_own_point(collision.other_collider)) return;
     for_each_listener([&](Behaviour& b) { b.on_collision_end(collision); });
 }
 

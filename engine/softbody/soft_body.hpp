@@ -10,9 +10,11 @@
 // object takes the central point's position and rotation (list the soft body before behaviours that
 // read its transform, so they see it current). Its object's scale sets the springs' rest lengths,
 // followed at every step, so a scale tween resizes the ring smoothly; each point's object scale sizes
-// its collider. Points do not collide with each other.
-// Contacts of the points are forwarded to the active behaviours on the soft body's object: trigger
-// enter (the other collider), collision begin and end (the collision as the point heard it).
+// its collider. The ring collides with the centre (a core that keeps a heavy load from pushing the
+// ring through it) and with ring points it is not joined to, never with its neighbours.
+// Contacts of the points with anything but the soft body's own points are forwarded to the active
+// behaviours on the soft body's object: trigger enter (the other collider), collision begin and end
+// (the collision as the point heard it).
 // Drawn by the SoftBodyRenderer on the same object (added when missing).
 #include <string>
 #include <vector>
@@ -79,6 +81,7 @@ public:
     void forward_collision_end(const Collision& collision);
 
 private:
+    bool is_own_point(const Collider* collider) const;
     bool adopt_existing_points();
     void build_points();
     void join_points();

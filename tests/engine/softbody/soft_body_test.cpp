@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/layers.hpp"
 #include "engine/core/scene.hpp"
@@ -23,7 +24,11 @@ class ContactCounter : public Behaviour {
 public:
     static TypeInfo describe() { return engine::describe<ContactCounter>("ContactCounter"); }
     int begins = 0, ends = 0, enters = 0;
-    void on_collision_begin(const Collision&) override { ++begins; }
+    std::vector<const Collider*> others;
+    void on_collision_begin(const Collision& c) override {
+        ++begins;
+        others.push_back(c.other_collider);
+    }
     void on_collision_end(const Collision&) override { ++ends; }
     void on_trigger_enter(Collider&) override { ++enters; }
 };
@@ -38,7 +43,7 @@ protected:
     }
     void steps(int n) { engine_->run_frames(n, Time::kPhysicsStep); }
 
-    SoftBody& jelly_of(Vec2 at, int ring_points) {
+    SoftBody& jelly_of(Vec2 at, int ring_points, const SoftBodySettings* settings = nullptr) {
         SceneObject& root = scene().create_object("ja");
         root.transform().set_position(at);
         SceneObject& o = scene().create_object("SoftBody", &root);
@@ -46,6 +51,7 @@ protected:
         // Settings must be in place before creation, as when loaded from data.
         scene().hold_creation();
         auto& body = o.add_component<SoftBody>();
+        if (settings) static_cast<SoftBodySettings&>(body) = *settings;
         body.ring_points = ring_points;
         scene().release_creation();
         return body;
@@ -129,9 +135,16 @@ TEST_F(SoftBodyTest, ForwardsThePointsContactsToBehavioursOnItsObject) {
     auto& trigger = zone.add_component<BoxCollider>();
     trigger.set_size({4, 0.2f});
     trigger.set_trigger(true);
+    // A crate on top squeezes the ring onto its core; the soft body's own contacts stay inside it.
+    SceneObject& crate = scene().create_object("crate");
+    crate.transform().set_position(Vec2{0, 3});
+    crate.add_component<RigidBody>().set_mass(30);
+    crate.add_component<BoxCollider>().set_size({2, 1});
     steps(100);
     EXPECT_GT(counter.begins, 0);
     EXPECT_GT(counter.enters, 0);
+    for (const Collider* other : counter.others)
+        EXPECT_TRUE(other->object().name() == "ground" || other->object().name() == "crate") << other->object().name();
     // Lifting the body off the ground ends every contact.
     for (const auto& p : body.points()) p.body->set_simulated(false);
     steps(1);
@@ -150,9 +163,20 @@ TEST_F(SoftBodyTest, StaysSoundWhenDroppedSqueezedOrResizedWhileRolling) {
         {"squeezed under a crate", 0.6f, 60, false},
         {"resized between 0.72 and 1.92 while rolling", 1, 0, true},
     };
+    // The defaults, and a larger, softer, heavier-dragged body like the player's.
+    SoftBodySettings player;
+    player.ring_radius = 0.9f;
+    player.point_radius = 0.2f;
+    player.centre_radius = 0.3f;
+    player.point_mass = player.centre_mass = 0.75f;
+    player.frequency = 5;
+    player.damping_ratio = 0.4f;
+    player.linear_drag = 1;
+    SoftBodySettings defaults;
+    for (const SoftBodySettings* settings : {&defaults, &player})
     for (const Case& c : cases) {
         ground();
-        SoftBody& body = jelly_of({0, c.drop_height}, 16);
+        SoftBody& body = jelly_of({0, c.drop_height}, 16, settings);
         if (c.crate_mass > 0) {
             SceneObject& crate = scene().create_object("crate");
             crate.transform().set_position(Vec2{0, c.drop_height + 2});
