@@ -1,7 +1,9 @@
 // The web build's page check (scripts/build-web --check): serves build-web/ on 127.0.0.1, opens the
 // playground in Debian's headless Chromium with touch emulation, waits for the first frame, holds the
 // on-screen right button, then the up button, and checks from the game's own scene dump that the
-// player moved right and jumped, with no console errors. Prints the mean frame time.
+// player moved right and jumped. Then opens the menu, changes the music volume in the browser's
+// storage, reloads and checks that the game read it. No console errors anywhere. Prints the mean
+// frame time of the playground.
 //   node check_page.mjs <build-web folder> <folder holding node_modules/playwright-core> [screenshot.png]
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -15,6 +17,8 @@ const PLAYER = 'ja/ja_oko1';  // the eye follows the jelly's centre
 const CAMERA = 'Main Camera';
 const RIGHT_BUTTON = 'Main Camera/ovladanie/right_btn';
 const UP_BUTTON = 'Main Camera/ovladanie/up_btn';
+const STORE_ENTRY = 'wobble/settings.json';
+const STORED_SETTING = { owner: 'player_prefs', key: 'music_volume' };  // an int in the store and a class field
 const VIEW = { width: 1280, height: 720 };
 const TIMEOUT_MS = 30000;
 
@@ -39,7 +43,7 @@ const fail = (message) => { throw new Error(message); };
 
 async function main() {
   const server = await serve(siteDir);
-  const url = `http://127.0.0.1:${server.address().port}/index.html?scene=playground`;
+  const site = `http://127.0.0.1:${server.address().port}/index.html`;
   const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -50,7 +54,6 @@ async function main() {
     const page = await context.newPage();
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
     page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
-    await page.goto(url);
 
     const frames = () => page.evaluate(() => Module.ccall('wobble_frames_run', 'number'));
     const dump = () => page.evaluate(() => JSON.parse(Module.ccall('wobble_dump_scene', 'string')));
@@ -58,8 +61,10 @@ async function main() {
       const target = (await frames()) + count;
       await page.waitForFunction((n) => Module.ccall('wobble_frames_run', 'number') >= n, target, { timeout: TIMEOUT_MS });
     };
-    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun &&
-                                     Module.ccall('wobble_frames_run', 'number') > 0, null, { timeout: TIMEOUT_MS });
+    const firstFrame = () => page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun &&
+                                                  Module.ccall('wobble_frames_run', 'number') > 0, null, { timeout: TIMEOUT_MS });
+    await page.goto(`${site}?scene=playground`);
+    await firstFrame();
     if (problems.length) fail(problems.join('\n'));
 
     const find = (scene, objectPath) => scene.objects.find((o) => o.path === objectPath) ||
@@ -102,6 +107,20 @@ async function main() {
     const frameMs = await page.evaluate(() => Module.ccall('wobble_mean_frame_ms', 'number'));
     console.log(`mean frame time ${frameMs.toFixed(2)} ms over ${await frames()} frames`);
     if (screenshotFile) await page.screenshot({ path: screenshotFile });
+
+    await page.goto(site);
+    await firstFrame();
+    await waitFrames(10);
+    const stored = await page.evaluate((key) => localStorage.getItem(key), STORE_ENTRY);
+    if (!stored) fail(`the menu left nothing in the browser's storage under ${STORE_ENTRY}`);
+    const progress = JSON.parse(stored);
+    progress.ints[STORED_SETTING.key] = 3;
+    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [STORE_ENTRY, JSON.stringify(progress)]);
+    await page.reload();
+    await firstFrame();
+    const owner = (await dump()).classes[STORED_SETTING.owner] || fail(`no ${STORED_SETTING.owner} in the menu`);
+    if (owner[STORED_SETTING.key] !== 3)
+      problems.push(`after a reload the game read ${STORED_SETTING.key} ${owner[STORED_SETTING.key]}, not the stored 3`);
   } catch (e) {
     problems.unshift(e.message);
   } finally {
