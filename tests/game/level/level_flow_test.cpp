@@ -156,6 +156,7 @@ TEST_F(LevelFlow, ARestartPressedBeforeTheCopyIsHeldStillEndsInAFreshCopy) {
 
 TEST_F(LevelFlow, LeavingWithoutTheIntermediateSceneLogsAndKeepsPlaying) {
     seconds(0.5);
+    ASSERT_TRUE(copy_prepared());  // its worker reads the data folder too
     const engine::Scene* first = &scene();
     level().nacitaj_scenu_medzi("_menu");
     // The real data has "_scene_medzi"; a data folder without it must not bring the game down.
