@@ -174,10 +174,12 @@ void Terrain::world_mesh(const LocalMesh& mesh, const Sprite* sprite, std::vecto
     const Image* image = sprite ? &sprite->sheet->image() : nullptr;
     float ox = 0, oy = 0, sx = 1, sy = 1;
     if (image) {
-        ox = sprite->rect.x / float(image->width());
-        oy = sprite->rect.y / float(image->height());
-        sx = sprite->rect.w / float(image->width());
-        sy = sprite->rect.h / float(image->height());
+        // Half a texel in from the rect's edges: tiles meet exactly at 0 and 1, where the software
+        // rasteriser would otherwise read the texel beyond.
+        ox = (sprite->rect.x + 0.5f) / float(image->width());
+        oy = (sprite->rect.y + 0.5f) / float(image->height());
+        sx = (sprite->rect.w - 1.0f) / float(image->width());
+        sy = (sprite->rect.h - 1.0f) / float(image->height());
     }
     out.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {

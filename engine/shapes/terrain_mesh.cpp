@@ -24,6 +24,29 @@ void add_fan(const ClipPolygon& poly, LocalMesh& out) {
     for (int i = 1; i + 1 < int(poly.size()); ++i) out.indices.insert(out.indices.end(), {base, base + i, base + i + 1});
 }
 
+// The part of a polygon on one side of an axis-aligned line. Neighbouring cells clip the same edges the
+// same way and so meet on exactly the same points: no cracks between them.
+ClipPolygon clip_axis(const ClipPolygon& polygon, bool along_y, float line, bool keep_above) {
+    ClipPolygon out;
+    auto coordinate = [along_y](Vec2 p) { return along_y ? p.y : p.x; };
+    auto inside = [&](Vec2 p) { return keep_above ? coordinate(p) >= line : coordinate(p) <= line; };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const ClipVertex& p = polygon[i];
+        const ClipVertex& q = polygon[(i + 1) % polygon.size()];
+        if (inside(p.position)) out.push_back(p);
+        if (inside(p.position) != inside(q.position)) {
+            // Always measured from the lower end, whichever way the edge runs.
+            const ClipVertex& lo = coordinate(p.position) < coordinate(q.position) ? p : q;
+            const ClipVertex& hi = &lo == &p ? q : p;
+            float t = (line - coordinate(lo.position)) / (coordinate(hi.position) - coordinate(lo.position));
+            Vec2 at = lo.position + (hi.position - lo.position) * t;
+            (along_y ? at.y : at.x) = line;
+            out.push_back({at, {}});
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void build_fill(const std::vector<Vec2>& outline, const std::vector<int>& triangles, const Vec2* tile, LocalMesh& out) {
@@ -42,8 +65,9 @@ void build_fill(const std::vector<Vec2>& outline, const std::vector<int>& triang
         for (int ix = x0; ix <= x1; ++ix) {
             for (int iy = y0; iy <= y1; ++iy) {
                 Vec2 lo{ix * tile->x, iy * tile->y}, hi{(ix + 1) * tile->x, (iy + 1) * tile->y};
-                ClipPolygon piece = clip_inside(tri, {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}});
-                if (piece.empty()) continue;
+                ClipPolygon piece = clip_axis(clip_axis(tri, false, lo.x, true), false, hi.x, false);
+                piece = clip_axis(clip_axis(piece, true, lo.y, true), true, hi.y, false);
+                if (piece.size() < 3) continue;
                 for (auto& v : piece) v.uv = {(v.position.x - lo.x) / tile->x, 1.0f - (v.position.y - lo.y) / tile->y};
                 add_fan(piece, out);
             }
