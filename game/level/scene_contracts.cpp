@@ -11,6 +11,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/_game.hpp"
+#include "game/menu/menu_scene_contracts.hpp"
 #include "game/sound/PlaySound.hpp"
 #include "game/sound/prepni_button.hpp"
 
@@ -134,6 +135,7 @@ std::vector<std::string> unmet_scene_requirements(const engine::Scene& scene) {
             found->second(*component, scene, report);
         }
     }
+    for (auto& line : unmet_menu_requirements(scene)) lines.push_back(std::move(line));
     return lines;
 }
 

@@ -344,11 +344,15 @@ void set_caption(const engine::Ref<engine::RectTransform>& panel, const char* pa
 
 void _menu::nastav_fps_btn() {
     const bool on = engine::SettingsStore::global().has_key(kFpsKey);
-    set_caption(cheat_menu, "ukaz_fps_btn/textik", std::string("has_key(\"") + kFpsKey + "\")\n= " + bool_text(on));
+    std::string caption = "has_key(\"";
+    caption.append(kFpsKey).append("\")\n= ").append(bool_text(on));
+    set_caption(cheat_menu, "ukaz_fps_btn/textik", caption);
 }
 
 void _menu::nastav_logicko_btn() {
-    set_caption(cheat_menu, "ukaz_logicko_btn/textik", std::string("ukaz_logicko \n= ") + bool_text(_moje::ukaz_logicko));
+    std::string caption = "ukaz_logicko \n= ";
+    caption.append(bool_text(_moje::ukaz_logicko));
+    set_caption(cheat_menu, "ukaz_logicko_btn/textik", caption);
 }
 
 void _menu::ukaz_fps_click() {

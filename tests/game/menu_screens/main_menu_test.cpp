@@ -85,7 +85,9 @@ TEST_F(MainMenu, DebugPanelOpensOnTheFifthClickAndCountsAgain) {
     EXPECT_FLOAT_EQ(anchored("Canvas/cheat_menu").x, 0);
     EXPECT_EQ(menu().cheat_clicked, 0);
     const auto caption = [&](const char* button) {
-        return find(std::string("Canvas/cheat_menu/") + button + "/textik").get_component<engine::Label>()->text();
+        std::string path = "Canvas/cheat_menu/";
+        path.append(button).append("/textik");
+        return find(path).get_component<engine::Label>()->text();
     };
     EXPECT_EQ(caption("ukaz_fps_btn"), "has_key(\"ukaz_fps\")\n= False");
     click("Canvas/cheat_menu/ukaz_fps_btn");
