@@ -29,12 +29,14 @@ SpriteLibrary& SpriteLibrary::global() {
 
 void SpriteLibrary::ensure_loaded() {
     if (loaded_) return;
-    loaded_ = true;
+    std::lock_guard<std::mutex> lock(loading_);
+    if (loaded_) return;
     try {
-        load_directory(paths::generated("art"));
+        read_directory(paths::generated("art"));
     } catch (const std::runtime_error& e) {
         log::error(std::string("no sprites: ") + e.what());
     }
+    loaded_ = true;
 }
 
 const Sprite* SpriteLibrary::find(const std::string& name) {
@@ -57,14 +59,24 @@ std::vector<std::string> SpriteLibrary::names() {
 }
 
 void SpriteLibrary::load_directory(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(loading_);
+    read_directory(dir);
     loaded_ = true;
-    nlohmann::json index = read_json(dir + "/index.json");
-    for (const auto& sheet_name : index.at("sheets"))
-        add_sheet(read_json(dir + "/" + sheet_name.get<std::string>() + ".json"), dir);
 }
 
 void SpriteLibrary::add_sheet(const nlohmann::json& sheet, const std::string& dir) {
+    std::lock_guard<std::mutex> lock(loading_);
+    read_sheet(sheet, dir);
     loaded_ = true;
+}
+
+void SpriteLibrary::read_directory(const std::string& dir) {
+    nlohmann::json index = read_json(dir + "/index.json");
+    for (const auto& sheet_name : index.at("sheets"))
+        read_sheet(read_json(dir + "/" + sheet_name.get<std::string>() + ".json"), dir);
+}
+
+void SpriteLibrary::read_sheet(const nlohmann::json& sheet, const std::string& dir) {
     try {
         sheets_.push_back(std::make_unique<SpriteSheet>(dir + "/" + sheet.at("image").get<std::string>()));
         const SpriteSheet* owner = sheets_.back().get();

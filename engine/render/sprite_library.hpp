@@ -1,8 +1,11 @@
 #pragma once
 // Every sprite of the game by name, read from the sheets the art build writes
 // (generated/art/index.json and one <sheet>.json beside each PNG; see docs/art.md).
-// Class-wide: loaded on first lookup, kept for the whole run (sprites outlive scenes).
+// Class-wide: loaded on first lookup, kept for the whole run (sprites outlive scenes). Lookups may come
+// from a background scene load as well as the main thread; the first one loads under a lock.
+#include <atomic>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +36,11 @@ public:
 
 private:
     void ensure_loaded();
+    void read_directory(const std::string& dir);
+    void read_sheet(const nlohmann::json& sheet, const std::string& dir);
 
-    bool loaded_ = false;
+    std::atomic<bool> loaded_ = false;
+    std::mutex loading_;
     std::vector<std::unique_ptr<SpriteSheet>> sheets_;
     std::map<std::string, Sprite> sprites_;
 };
