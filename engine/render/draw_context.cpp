@@ -65,9 +65,7 @@ void DrawContext::sprite(const SpriteDraw& d) {
 
 void DrawContext::masked_sprite(const SpriteDraw& d, const Image& image) {
     const Sprite& s = *d.sprite;
-    float iw = float(image.width()), ih = float(image.height());
-    float u0 = s.rect.x / iw, u1 = (s.rect.x + s.rect.w) / iw;
-    float v_top = s.rect.y / ih, v_bottom = (s.rect.y + s.rect.h) / ih;
+    RectUv uv = rect_uv(s.rect, image);
     Vec2 size = s.world_size(), origin = s.world_origin();
     ClipPolygon quad;
     const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -76,8 +74,7 @@ void DrawContext::masked_sprite(const SpriteDraw& d, const Image& image) {
         if (d.flip_x) local.x = -local.x;
         if (d.flip_y) local.y = -local.y;
         local = {local.x * d.scale.x, local.y * d.scale.y};
-        Vec2 uv{c.x == 0 ? u0 : u1, c.y == 0 ? v_bottom : v_top};
-        quad.push_back({d.position + rotate(local, d.rotation), uv});
+        quad.push_back({d.position + rotate(local, d.rotation), uv.at(c.x, 1 - c.y)});
     }
     // Mirroring turns the outline clockwise; the clipper wants it counter-clockwise.
     if ((d.flip_x != (d.scale.x < 0)) != (d.flip_y != (d.scale.y < 0))) std::swap(quad[1], quad[3]);

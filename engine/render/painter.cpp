@@ -86,9 +86,9 @@ void Painter::begin_batch(const Image* image) {
 
 void Painter::append_quad(const SpriteQuad& q) {
     begin_batch(q.image);
-    float iw = float(q.image->width()), ih = float(q.image->height());
-    float u0 = q.source.x / iw, u1 = (q.source.x + q.source.w) / iw;
-    float v0 = q.source.y / ih, v1 = (q.source.y + q.source.h) / ih;
+    RectUv uv = rect_uv(q.source, *q.image);
+    float u0 = uv.origin.x, u1 = uv.origin.x + uv.size.x;
+    float v0 = uv.origin.y, v1 = uv.origin.y + uv.size.y;
     if (q.flip_x) std::swap(u0, u1);
     if (q.flip_y) std::swap(v0, v1);
     float c = std::cos(q.angle * kDegToRad), s = std::sin(q.angle * kDegToRad);

@@ -140,12 +140,8 @@ void ParticleSystem::draw(DrawContext& context) const {
     vertices.reserve(particles_.size() * 4);
     indices.reserve(particles_.size() * 6);
     const Image* image = sprite_ ? &sprite_->sheet->image() : nullptr;
-    Vec2 uv0{0, 0}, uv1{1, 1};
-    if (image) {
-        float iw = float(image->width()), ih = float(image->height());
-        uv0 = {sprite_->rect.x / iw, sprite_->rect.y / ih};
-        uv1 = {(sprite_->rect.x + sprite_->rect.w) / iw, (sprite_->rect.y + sprite_->rect.h) / ih};
-    }
+    RectUv uv = image ? rect_uv(sprite_->rect, *image) : RectUv{{0, 0}, {1, 1}};
+    Vec2 uv0 = uv.at(0, 0), uv1 = uv.at(1, 1);
     float scale = world_space ? 1.0f : std::abs(transform().lossy_scale().x);
     for (const Particle& p : particles_) {
         float life = p.age / p.life;

@@ -43,4 +43,17 @@ struct Sprite {
     Vec2 world_origin() const { return {-pivot.x * rect.w / ppu, -pivot.y * rect.h / ppu}; }
 };
 
+// Where a rect lies in its image's texture coordinates: at(u, v) maps 0..1 across the rect (v from its
+// top) into 0..1 across the whole image. An inset moves the edges in by that many texels.
+struct RectUv {
+    Vec2 origin;
+    Vec2 size;
+    Vec2 at(float u, float v) const { return {origin.x + u * size.x, origin.y + v * size.y}; }
+};
+
+inline RectUv rect_uv(const IntRect& r, const Image& image, float inset = 0) {
+    float iw = float(image.width()), ih = float(image.height());
+    return {{(r.x + inset) / iw, (r.y + inset) / ih}, {(r.w - 2 * inset) / iw, (r.h - 2 * inset) / ih}};
+}
+
 }  // namespace engine

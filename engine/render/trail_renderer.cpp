@@ -51,13 +51,7 @@ void TrailRenderer::draw(DrawContext& context) const {
         line.push_back(transform().position2());
     if (line.size() < 2) return;
     const Image* image = sprite_ ? &sprite_->sheet->image() : nullptr;
-    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-    if (image) {
-        u0 = sprite_->rect.x / float(image->width());
-        u1 = (sprite_->rect.x + sprite_->rect.w) / float(image->width());
-        v0 = sprite_->rect.y / float(image->height());
-        v1 = (sprite_->rect.y + sprite_->rect.h) / float(image->height());
-    }
+    RectUv uv = image ? rect_uv(sprite_->rect, *image) : RectUv{{0, 0}, {1, 1}};
     std::vector<MeshVertex> vertices;
     std::vector<int> indices;
     int n = int(line.size());
@@ -68,9 +62,8 @@ void TrailRenderer::draw(DrawContext& context) const {
         float t = 1.0f - float(i) / float(n - 1);
         float half = 0.5f * lerp(start_width, end_width, t);
         Color c = lerp(start_color, end_color, t);
-        float u = u0 + (u1 - u0) * (1 - t);
-        vertices.push_back({line[i] + normal * half, c, {u, v0}});
-        vertices.push_back({line[i] - normal * half, c, {u, v1}});
+        vertices.push_back({line[i] + normal * half, c, uv.at(1 - t, 0)});
+        vertices.push_back({line[i] - normal * half, c, uv.at(1 - t, 1)});
         if (i > 0) {
             int b = 2 * (i - 1);
             indices.insert(indices.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});

@@ -172,20 +172,14 @@ void Terrain::world_mesh(const LocalMesh& mesh, const Sprite* sprite, std::vecto
     Vec2 pos = t.position2(), s = t.lossy_scale();
     float rot = t.rotation();
     const Image* image = sprite ? &sprite->sheet->image() : nullptr;
-    float ox = 0, oy = 0, sx = 1, sy = 1;
-    if (image) {
-        // Half a texel in from the rect's edges: tiles meet exactly at 0 and 1, where the software
-        // rasteriser would otherwise read the texel beyond.
-        ox = (sprite->rect.x + 0.5f) / float(image->width());
-        oy = (sprite->rect.y + 0.5f) / float(image->height());
-        sx = (sprite->rect.w - 1.0f) / float(image->width());
-        sy = (sprite->rect.h - 1.0f) / float(image->height());
-    }
+    // Half a texel in from the rect's edges: tiles meet exactly at 0 and 1, where the software
+    // rasteriser would otherwise read the texel beyond.
+    RectUv uv = image ? rect_uv(sprite->rect, *image, 0.5f) : RectUv{{0, 0}, {1, 1}};
     out.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const MeshVertex& v = mesh.vertices[i];
         out[i] = {pos + rotate({v.position.x * s.x, v.position.y * s.y}, rot), vertex_color,
-                  {ox + v.uv.x * sx, oy + v.uv.y * sy}};
+                  uv.at(v.uv.x, v.uv.y)};
     }
 }
 

@@ -75,17 +75,14 @@ void SoftBodyRenderer::draw(DrawContext& context) const {
     if (rim.size() < 3) return;
     auto* body = object().get_component<SoftBody>();
     const Image& image = sprite_->sheet->image();
-    float iw = float(image.width()), ih = float(image.height());
-    auto uv = [&](float u, float v) {
-        return Vec2{(sprite_->rect.x + u * sprite_->rect.w) / iw, (sprite_->rect.y + v * sprite_->rect.h) / ih};
-    };
+    RectUv uv = rect_uv(sprite_->rect, image);
     vertices_.clear();
     indices_.clear();
-    vertices_.push_back({body->points()[0].object->transform().position2(), color, uv(0.5f, 0.5f)});
+    vertices_.push_back({body->points()[0].object->transform().position2(), color, uv.at(0.5f, 0.5f)});
     int n = int(rim.size());
     for (int i = 0; i < n; ++i) {
         float a = angles[i] * kDegToRad;
-        vertices_.push_back({rim[i], color, uv(0.5f + 0.5f * std::cos(a), 0.5f - 0.5f * std::sin(a))});
+        vertices_.push_back({rim[i], color, uv.at(0.5f + 0.5f * std::cos(a), 0.5f - 0.5f * std::sin(a))});
         indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
     }
     context.mesh(&image, vertices_, indices_);
