@@ -27,13 +27,13 @@ void zoomovac_offsetu_skript::on_trigger_enter(engine::Collider& other) {
     if (!awe || !go || !move_controller::centrum_rb) return;
     if (other.attached_rigid_body() != move_controller::centrum_rb.get()) return;
     engine::tween::cancel(*go);
-    Awesome2DCamera* camera = awe.get();
-    engine::Ref<Awesome2DCamera> keep(camera);
-    engine::tween::value(*go, camera->extra_offset, extra_offset, 1.2, [keep](engine::Vec2 v) {
-        if (keep) keep->extra_offset = v;
+    // The tweens run on the event object and may outlive the camera: they write through a weak handle.
+    engine::Ref<Awesome2DCamera> camera = awe;
+    engine::tween::value(*go, camera->extra_offset, extra_offset, 1.2, [camera](engine::Vec2 v) {
+        if (camera) camera->extra_offset = v;
     });
-    engine::tween::value(*go, camera->extra_zoom, extra_zoom, 1.2, [keep](float v) {
-        if (keep) keep->extra_zoom = v;
+    engine::tween::value(*go, camera->extra_zoom, extra_zoom, 1.2, [camera](float v) {
+        if (camera) camera->extra_zoom = v;
     });
 }
 

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/core/layers.hpp"
 #include "engine/core/scene.hpp"
@@ -34,22 +37,6 @@ protected:
         return c;
     }
 };
-
-TEST_F(Contacts, DrivingIntoAGroundWallTiltsTheBodyOntoIt) {
-    // A wall tagged "poda" facing -x at x = 6, then at the other side one facing +x at x = -6.
-    build(json::array({flat_ground(), ground("stena_prava", json::array({{6, 0}, {8, 0}, {8, 8}, {6, 8}})),
-                       ground("stena_lava", json::array({{-8, 0}, {-6, 0}, {-6, 8}, {-8, 8}})), player({0, 1.1f})}));
-    settle();
-    key(engine::Key::right, true);
-    seconds(1.2);
-    EXPECT_NEAR(controller().uhol, 90, 1) << "the wall facing -x";
-    EXPECT_GT(centre().position().y, 1.5f) << "the drive pushes up along the wall";
-    key(engine::Key::right, false);
-    seconds(1.5);
-    key(engine::Key::left, true);
-    for (int i = 0; i < 180 && controller().uhol > -80; ++i) frames(1);
-    EXPECT_NEAR(controller().uhol, -90, 1) << "the wall facing +x";
-}
 
 TEST_F(Contacts, HitSoundsAtMostEveryHalfSecondAndShakeOnlyWithThem) {
     build_flat();

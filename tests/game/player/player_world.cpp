@@ -72,7 +72,9 @@ void PlayerWorld::key(engine::Key k, bool down) {
 }
 
 void PlayerWorld::settle() {
-    for (int i = 0; i < 180; ++i) {
+    // At least the first half second: the start-up shrink and its block on resizing are over.
+    frames(30);
+    for (int i = 0; i < 150; ++i) {
         frames(1);
         if (game::move_controller::centrum_rb && controller().pocet_dotykov > 0 &&
             centre().velocity().length() < 0.05f)

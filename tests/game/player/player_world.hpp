@@ -43,7 +43,7 @@ protected:
 
     void key(engine::Key key, bool down);
     void seconds(double t) { frames(int(t * 60 + 0.5)); }
-    // Until the central point has settled on the ground (at most 3 s).
+    // Until the central point has settled on the ground (0.5 s to 3 s).
     void settle();
 };
 
