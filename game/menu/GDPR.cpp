@@ -46,11 +46,12 @@ void GDPR::on_first_active() {
     }
 }
 
-void GDPR::gdpr_menu_prid() { move_dialog_to(0, 0); }
+void GDPR::gdpr_menu_prid() {
+    if (auto* rect = dialog()) rect->set_anchored_position({0, 0});
+}
 
 void GDPR::gdpr_menu_odid() {
-    auto* rect = gdpr_menu ? gdpr_menu->get_component<engine::AnchoredPositionTarget>() : nullptr;
-    if (rect) move_dialog_to(5000, rect->anchored_position().y);
+    if (auto* rect = dialog()) rect->set_anchored_position({5000, rect->anchored_position().y});
 }
 
 void GDPR::onYesClick() {
@@ -85,13 +86,10 @@ std::string GDPR::privacy_policy_address() {
     return {};
 }
 
-void GDPR::move_dialog_to(float x, float y) {
+engine::AnchoredPositionTarget* GDPR::dialog() const {
     auto* rect = gdpr_menu ? gdpr_menu->get_component<engine::AnchoredPositionTarget>() : nullptr;
-    if (!rect) {
-        engine::log::error("GDPR: gdpr_menu is not an interface element");
-        return;
-    }
-    rect->set_anchored_position({x, y});
+    if (!rect) engine::log::error("GDPR: gdpr_menu is not an interface element");
+    return rect;
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/core/type_info.hpp"
 
 namespace engine {
+class AnchoredPositionTarget;
 class SceneObject;
 }
 
@@ -42,7 +43,8 @@ public:
     static std::string privacy_policy_address();
 
 private:
-    void move_dialog_to(float x, float y);
+    // The dialog's rectangle, or nullptr (logged).
+    engine::AnchoredPositionTarget* dialog() const;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_loader.hpp"

@@ -5,7 +5,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/scene_loader.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/rigid_body.hpp"

@@ -35,6 +35,7 @@ namespace {
 constexpr int kTopPoint = 5;
 constexpr int kBottomPoint = 13;
 constexpr float kSemitone = 1.05946f;
+constexpr float kHeadPull = 8000;
 // The later voices follow the first 0.2, 0.4 and 0.6 s behind.
 constexpr std::array<double, 3> kVoiceDelays{0.2, 0.4, 0.6};
 
@@ -170,6 +171,8 @@ void spevak_skript::nastav_telo() {
     if (!vrch_rb) return;
     auto& head = vrch_rb->object().add_component<engine::TargetJoint>();
     head.set_target(vrch_rb->position());
+    // Strong enough to lift the whole head (the top five points) against the springs.
+    head.set_max_force(kHeadPull);
     head.set_enabled(false);
     tarJoint = &head;
     // The underside stands pinned to the world; the top of the head moves as one piece.
