@@ -10,6 +10,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/physics_materials.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/softbody/soft_body.hpp"
@@ -274,6 +275,9 @@ void move_controller::on_physics_step() {
         // The body's orientation belongs to the landing tilt and the righting alone: contact friction
         // must not spin the central point (the soft body builds it free to turn).
         if (centrum_rb) centrum_rb->set_constraints(centrum_rb->constraints() | engine::kFreezeRotation);
+        // The central point must reach the ground through the squashed ring for the landing tilt, so
+        // it passes through the ring points instead of holding them out as a solid core.
+        let_centre_through_ring();
         if (!pociatocne_nafuknutie) {
             pociatocne_nafuknutie = true;
             nastav_trenie();
@@ -360,6 +364,14 @@ void move_controller::nastav_trenie() {
         for (const char* mark : kUnderside) underside = underside || name.find(mark) != std::string::npos;
         if (!underside) point.collider->set_shared_material(lad_mat);
     }
+}
+
+void move_controller::let_centre_through_ring() {
+    const auto& points = jelly->points();
+    if (points.empty() || !points.front().collider) return;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::of(scene());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i].collider) world.ignore_collision(*points.front().collider, *points[i].collider);
 }
 
 void move_controller::vytvor_pw() {

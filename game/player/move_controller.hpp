@@ -142,6 +142,7 @@ private:
     bool level_over() const;
     static void show(const engine::Ref<engine::SceneObject>& part, bool visible);
     void set_up();
+    void let_centre_through_ring();
     void merge_input();
     void try_jump();
     void inflation_rules();

@@ -38,6 +38,33 @@ protected:
     }
 };
 
+TEST_F(Contacts, DrivingIntoAGroundWallTiltsTheBodyOntoIt) {
+    // A wall tagged "poda" facing -x at x = 6, and one facing +x at x = -6.
+    build(json::array({flat_ground(), ground("stena_prava", json::array({{6, 0}, {8, 0}, {8, 8}, {6, 8}})),
+                       ground("stena_lava", json::array({{-8, 0}, {-6, 0}, {-6, 8}, {-8, 8}})), player({0, 1.1f})}));
+    settle();
+    // Each drive runs until the body has turned onto the wall it heads for, and a little longer.
+    auto drive = [this](engine::Key direction, float wall_angle) {
+        key(direction, true);
+        bool turned = false;
+        float highest = 0;
+        for (int i = 0; i < 240; ++i) {
+            frames(1);
+            turned = turned || std::abs(controller().uhol - wall_angle) < 1;
+            if (turned) highest = std::max(highest, centre().position().y);
+        }
+        key(direction, false);
+        seconds(1.5);
+        return std::pair{turned, highest};
+    };
+    auto [right_turned, right_height] = drive(engine::Key::right, 90);
+    EXPECT_TRUE(right_turned) << "the wall facing -x";
+    EXPECT_GT(right_height, 1.5f) << "the drive pushes up along the wall";
+    auto [left_turned, left_height] = drive(engine::Key::left, -90);
+    EXPECT_TRUE(left_turned) << "the wall facing +x";
+    EXPECT_GT(left_height, 1.5f);
+}
+
 TEST_F(Contacts, HitSoundsAtMostEveryHalfSecondAndShakeOnlyWithThem) {
     build_flat();
     move_controller& mc = controller();
