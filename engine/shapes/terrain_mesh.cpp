@@ -18,10 +18,19 @@ float LocalMesh::area() const {
 
 namespace {
 
+// SDL's software renderer turns two triangles that make an upright rectangle into a rounded rect copy,
+// which leaves a pixel gap beside triangles rasterised next to it: quads get a fan from their middle.
 void add_fan(const ClipPolygon& poly, LocalMesh& out) {
     int base = int(out.vertices.size());
     for (const auto& v : poly) out.vertices.push_back({v.position, Color{}, v.uv});
-    for (int i = 1; i + 1 < int(poly.size()); ++i) out.indices.insert(out.indices.end(), {base, base + i, base + i + 1});
+    int n = int(poly.size());
+    if (n == 4) {
+        ClipVertex middle{(poly[0].position + poly[2].position) * 0.5f, (poly[0].uv + poly[2].uv) * 0.5f};
+        out.vertices.push_back({middle.position, Color{}, middle.uv});
+        for (int i = 0; i < 4; ++i) out.indices.insert(out.indices.end(), {base + 4, base + i, base + (i + 1) % 4});
+        return;
+    }
+    for (int i = 1; i + 1 < n; ++i) out.indices.insert(out.indices.end(), {base, base + i, base + i + 1});
 }
 
 // The part of a polygon on one side of an axis-aligned line. Neighbouring cells clip the same edges the

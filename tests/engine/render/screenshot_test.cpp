@@ -124,3 +124,25 @@ TEST_F(ScreenshotTest, GpuStyleMergedQuadsDrawTheSamePicture) {
     EXPECT_LT(differing, 320 * 240 / 200);
     EXPECT_TRUE(close_to(merged->pixel(80, 120), copied->pixel(80, 120), 24));
 }
+
+TEST_F(ScreenshotTest, TiledFillCoversItsShapeWithoutCracks) {
+    open(1280, 720);
+    Camera& cam = camera("cam", {2.9f, 1.6f}, 6);  // 60 pixels per unit
+    cam.set_background({1, 0, 0, 1});
+    SceneObject& ground = scene().create_object("ground");
+    auto& t = ground.add_component<Terrain>();
+    t.closed = true;
+    t.set_fill_name("fill_soil");
+    // A level's long ground: whole tiles inside, cut ones along its outline.
+    for (Vec2 p : {Vec2{-25, -8}, Vec2{180, -8}, Vec2{180, 0}, Vec2{44, 0}, Vec2{44, 1}, Vec2{30, 1}, Vec2{30, 0},
+                   Vec2{-25, 0}})
+        t.add_point(p);
+    t.rebuild();
+    for (int frame = 0; frame < 3; ++frame) {  // drawn directly, then from its picture
+        auto image = draw();
+        int background = 0;
+        for (int y = 360 + 2 * 60; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) background += image->pixel(x, y) == (Rgba8{255, 0, 0, 255});
+        EXPECT_EQ(background, 0) << "frame " << frame;
+    }
+}
