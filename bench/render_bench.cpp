@@ -1,6 +1,6 @@
 // Drawing with SDL's software renderer at 1280x720: a level-like frame (soft body, 300 sprites, one in
-// eight of them turned, about
-// 2000 terrain triangles, two cameras, 200 particles) through the render system, against a plain SDL
+// eight of them turned, some 4600 terrain triangles (more than a level's 2000), two cameras, 200
+// particles) through the render system, against a plain SDL
 // loop drawing the same content in its cheapest form; and 300 sprites drawn one SDL_RenderCopyEx each
 // against one merged SDL_RenderGeometry call.
 #include <benchmark/benchmark.h>
