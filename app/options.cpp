@@ -15,6 +15,7 @@ const char* usage() {
            "  --replay FILE       feed recorded input, frame by frame\n"
            "  --data-dir DIR      keep saved progress in DIR\n"
            "  --log               keep the log on (also WOBBLE_LOG=1)\n"
+           "  --save-soak         save progress after every frame, printing each (kill test)\n"
            "  --help              this text\n";
 }
 
@@ -37,6 +38,8 @@ ParseResult parse_options(int argc, char** argv) {
             o.help = true;
         } else if (a == "--log") {
             o.log = true;
+        } else if (a == "--save-soak") {
+            o.save_soak = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
         } else if (a == "--dump") {

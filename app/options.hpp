@@ -15,6 +15,7 @@ struct Options {
     std::string screenshot;  // last frame as PNG
     std::string replay;      // input recorded per frame
     std::string data_dir;    // where saved progress lives
+    bool save_soak = false;  // save progress after every frame (scripts/kill-test)
 };
 
 // Returns the options, or an error message for a bad command line.

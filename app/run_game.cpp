@@ -2,6 +2,7 @@
 
 #include "app/engine_systems.hpp"
 #include "app/frame_limiter.hpp"
+#include "app/save_soak.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -82,10 +83,13 @@ int run_game(const Options& options) {
     auto* render = engine.system<engine::RenderSystem>();
     // Headless frames are a fixed 1/60 s; a window runs on real time.
     FrameLimiter limiter(60, render && render->device().vsync());
+    SaveSoak save_soak;
+    if (options.save_soak && !save_soak.start()) return 1;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (render && !options.screenshot.empty() && frame == options.frames - 1)
             render->capture_next_frame(options.screenshot);
         engine.run_frame(options.headless ? frame_time : limiter.next_frame());
+        if (options.save_soak) save_soak.after_frame();
         if (engine.quit_requested()) break;
     }
     if (render && !render->last_capture_ok()) return 1;

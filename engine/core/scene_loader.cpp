@@ -24,6 +24,8 @@ Json read_json_file(const std::string& file) {
         return Json::parse(buffer.str());
     } catch (const Json::parse_error& e) {
         throw LoadError(file + ": invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+    } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e400
+        throw LoadError(file + ": invalid JSON: " + e.what());
     }
 }
 

@@ -13,6 +13,7 @@ Replay read_replay(const std::string& file) {
     Replay replay;
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array())
         throw LoadError(file + ": a replay needs a list \"events\"");
+    if (doc.contains("scene") && !doc["scene"].is_string()) throw LoadError(file + ": \"scene\" must be a string");
     replay.scene = doc.value("scene", "");
     const auto& events = doc["events"];
     for (std::size_t i = 0; i < events.size(); ++i) {

@@ -76,7 +76,8 @@ void SettingsStore::load() {
             add(key, v.get<int>());
         });
         read_table(root, kFloats, [&](const std::string& key, const Json& v) {
-            if (!v.is_number()) throw BadText("\"" + key + "\" is not a number");
+            if (!v.is_number() || !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()))
+                throw BadText("\"" + key + "\" is not a number a float can hold");
             add(key, v.get<float>());
         });
         read_table(root, kStrings, [&](const std::string& key, const Json& v) {

@@ -1,6 +1,7 @@
 #include "game/menu/_menu.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 #include "engine/core/engine.hpp"
@@ -106,9 +107,14 @@ void _menu::nacitaj_hru() {
     engine::log::info("hra nacitana.............");
 }
 
-int _menu::total_score() { return std::accumulate(pole_score.begin(), pole_score.end(), 0); }
+// Summed wide: stored entries can hold anything, and an int sum of them could overflow.
+int _menu::total_score() {
+    return int(std::clamp<long long>(std::accumulate(pole_score.begin(), pole_score.end(), 0LL), INT_MIN, INT_MAX));
+}
 
-int _menu::total_stars() { return std::accumulate(pole_hviezdy.begin(), pole_hviezdy.end(), 0); }
+int _menu::total_stars() {
+    return int(std::clamp<long long>(std::accumulate(pole_hviezdy.begin(), pole_hviezdy.end(), 0LL), INT_MIN, INT_MAX));
+}
 
 void _menu::prve_nacitanie() {
     if (!engine::SettingsStore::global().has_key(kLevelkaKey)) uloz_hru();

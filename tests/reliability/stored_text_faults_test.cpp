@@ -1,0 +1,47 @@
+// Found by fuzzing the settings file and replay files.
+// - A float beyond a float's range ("1e39") was read as infinity, saved as null, and the next start
+//   then set the whole store aside: every setting and all progress lost.
+// - A replay whose "scene" was not a string ended the game with a JSON type error instead of a
+//   LoadError naming the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/scene_loader.hpp"
+#include "engine/input/replay.hpp"
+#include "engine/store/file_store_backend.hpp"
+#include "engine/store/settings_store.hpp"
+
+namespace {
+
+std::string file_with(const std::string& name, const std::string& text) {
+    const std::string file = ::testing::TempDir() + name;
+    std::filesystem::remove_all(file);
+    std::ofstream(file) << text;
+    return file;
+}
+
+TEST(StoredTextFaults, FloatBeyondRangeIsSetAsideNotSavedAsNull) {
+    const std::string file = file_with("huge_float_settings.json", R"({"ints": {"levelka": 3}, "floats": {"x": 1e39}})");
+    engine::SettingsStore store(std::make_unique<engine::FileStoreBackend>(file));
+    EXPECT_FALSE(store.has_key("levelka"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_TRUE(store.save());
+    engine::SettingsStore again(std::make_unique<engine::FileStoreBackend>(file));
+    EXPECT_EQ(again.to_text(), store.to_text());
+}
+
+TEST(StoredTextFaults, ReplaySceneOfWrongTypeIsALoadError) {
+    const std::string file = file_with("scene_number_replay.json", R"({"scene": 5, "events": []})");
+    try {
+        engine::read_replay(file);
+        ADD_FAILURE() << "no error";
+    } catch (const engine::LoadError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(file, 0), 0u) << e.what();
+    }
+}
+
+}  // namespace
