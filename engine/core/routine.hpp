@@ -4,6 +4,8 @@
 //   co_await next_frame();            resumes in the next frame's routine stage
 //   co_await seconds(0.2);            scaled game time; seconds_unscaled() ignores the time scale
 //   co_await until([&] { return load.done(); });   checked once per frame
+// Capture plain pointers or references in an until() condition: GCC 12 can destroy an owning capture
+// (a shared_ptr) of a temporary in a co_await expression twice.
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -68,20 +68,30 @@ bool SceneManager::end_of_frame() {
     for (auto it = loads_.begin(); it != loads_.end();) {
         AsyncLoad& load = **it;
         if (!threaded_ && !load.prepared_.load()) build(load);
-        if (!load.prepared_.load() || (!load.allow_activation_.load() && !load.failed_.load())) {
+        bool waiting = !load.allow_activation_.load() && !load.failed_.load() && !load.abandoned_;
+        if (!load.prepared_.load() || waiting || (next && !load.abandoned_)) {
             ++it;
             continue;
         }
         if (load.worker_.joinable()) load.worker_.join();
-        if (load.failed_.load()) {
+        if (load.abandoned_) {
+            load.scene_.reset();
+        } else if (load.failed_.load()) {
             log::error("scene load failed: " + load.error_);
-        } else if (!next) {
+        } else {
             next = std::move(load.scene_);
         }
         load.done_.store(true);
         it = loads_.erase(it);
     }
     if (!next) return false;
+    // Loads still held belonged to the scene going away.
+    for (auto& load : loads_)
+        if (!load->allow_activation_.load() && !load->abandoned_) {
+            load->abandoned_ = true;
+            load->failed_.store(true);
+            load->error_ = "abandoned: the scene that held it was replaced";
+        }
     swap_in(std::move(next));
     return true;
 }

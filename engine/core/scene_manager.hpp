@@ -4,6 +4,8 @@
 // Background load with held activation: a worker thread reads and builds the scene (progress 0 to 0.9)
 // and then waits; once released, the swap happens at the end of the frame (progress 1, done).
 // Objects marked keep-alive move into the new scene; class-wide state is untouched.
+// A held load belongs to the scene that started it: when another load replaces that scene, the held
+// one is abandoned (its prepared scene is discarded without any callback, and it reports failed).
 // Where threads are unavailable (web build), the build runs on the main thread in the next frame.
 #include <atomic>
 #include <condition_variable>
@@ -41,6 +43,7 @@ private:
     std::atomic<bool> allow_activation_{true};
     std::atomic<bool> done_{false};
     std::atomic<bool> failed_{false};
+    bool abandoned_ = false;  // main thread only
     std::string error_;
     std::unique_ptr<Scene> scene_;
     std::thread worker_;

@@ -19,7 +19,7 @@ void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::read
         return;
     }
     auto [path, type_name] = split_reference(j);
-    ctx.defer_reference(path, [&v, path, type_name](SceneObject& target) {
+    ctx.defer_reference(path, [&v, path = path, type_name = type_name](SceneObject& target) {
         Component* found = type_name.empty() ? target.get_component<T>()
                                               : find_component_by_type_name(target, type_name);
         T* typed = dynamic_cast<T*>(found);

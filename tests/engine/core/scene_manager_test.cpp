@@ -71,3 +71,22 @@ TEST_F(EngineTest, PlainLoadSwapsAtEndOfFrame) {
     EXPECT_EQ(engine_->scenes().active_name(), "second");
     EXPECT_THROW(engine_->scenes().load("missing_scene"), engine::LoadError);
 }
+
+TEST_F(EngineTest, HeldLoadIsAbandonedWhenItsSceneIsReplaced) {
+    engine_->scenes().set_threaded(false);
+    engine_->scenes().load_now("basic");
+    auto held = engine_->scenes().load_async("second", false);
+    frames(2);
+    ASSERT_TRUE(held->prepared());
+    engine_->scenes().load("second");  // leaving by another road
+    frames(1);
+    EXPECT_TRUE(held->failed());
+    frames(1);
+    EXPECT_TRUE(held->is_done());
+    // The abandoned copy never came to life.
+    EXPECT_EQ(std::count(Probe::events.begin(), Probe::events.end(), "newcomer:create"), 1);
+    held->set_allow_activation(true);
+    frames(2);
+    EXPECT_EQ(engine_->scenes().active_name(), "second");
+    EXPECT_EQ(std::count(Probe::events.begin(), Probe::events.end(), "newcomer:create"), 1);
+}
