@@ -1,5 +1,9 @@
 #include "engine/services/application_services.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <SDL.h>
 
 #include <memory>
@@ -46,7 +50,13 @@ bool ApplicationServices::open_url(std::string_view address) {
         log::info("headless: not opening " + text);
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // The page opens the address in a new tab, cut off from the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, text.c_str());
+    return true;
+#else
     return launcher_.start(desc_.browser, {text});
+#endif
 }
 
 void ApplicationServices::set_target_frame_rate(int frames_per_second) {

@@ -12,6 +12,12 @@ extern char** environ;
 namespace engine {
 
 bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments) {
+#ifdef __EMSCRIPTEN__
+    // A page cannot start programs.
+    (void)arguments;
+    log::error("cannot start " + program + " in the browser");
+    return false;
+#else
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -24,6 +30,7 @@ bool ProcessLauncher::start(const std::string& program, const std::vector<std::s
     }
     children_.push_back({pid, program});
     return true;
+#endif
 }
 
 void ProcessLauncher::report(const Child& child, int status) const {

@@ -27,7 +27,7 @@ void FieldCodec<OperationBinding>::read(OperationBinding& v, const Json& j, Fiel
     v.passes_argument = j.contains("argument");
     if (v.passes_argument) FieldCodec<Ref<SceneObject>>::read(v.argument, j["argument"], ctx);
     auto [path, type_name] = split_reference(j["target"]);
-    ctx.defer_reference(path, [&v, path, type_name](SceneObject& target) {
+    ctx.defer_reference(path, [&v, path = path, type_name = type_name](SceneObject& target) {
         Component* c = type_name.empty() ? component_with_operation(target, v.operation)
                                          : find_component_by_type_name(target, type_name);
         if (!c)
