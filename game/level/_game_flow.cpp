@@ -267,7 +267,7 @@ const char* theme_channel(int level) {
 void _game::zahraj_melodiu_game() {
     const Theme theme = level_theme(ps.get());
     if (!theme.player) {
-        engine::log::error("no music player for the level theme");
+        engine::log::warning("no music player for the level theme");
         return;
     }
     const char* channel = theme_channel(theme.level);

@@ -10,7 +10,10 @@
 namespace test_support {
 
 std::string replay_file(const std::string& name) {
-    return std::string(WOBBLE_TEST_FIXTURES_DIR) + "/../replays/" + name;
+    std::string file = WOBBLE_TEST_FIXTURES_DIR;
+    file += "/../replays/";
+    file += name;
+    return file;
 }
 
 ReplayOutcome ReplayWorld::play_replay(const std::string& file) {
