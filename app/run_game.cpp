@@ -68,8 +68,8 @@ int run_game(const Options& options) {
     // On the heap: in the web build the browser's frames outlive this function.
     auto engine_owner = std::make_unique<engine::Engine>();
     engine::Engine& engine = *engine_owner;
-    add_engine_systems(engine, options);
     try {
+        add_engine_systems(engine, options);
         engine.scenes().load_now(options.scene.empty() ? first_scene() : options.scene);
     } catch (const engine::LoadError& e) {
         std::fprintf(stderr, "wobble: %s\n", e.what());
