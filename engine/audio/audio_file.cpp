@@ -19,16 +19,16 @@ bool ends_with(const std::string& text, const char* ending) {
 }
 
 PcmData read_wav(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav_format{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &raw, &length)) fail(path, SDL_GetError());
+    if (!SDL_LoadWAV(path.c_str(), &wav_format, &raw, &length)) fail(path, SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
     if (length == 0) fail(path, "no samples");
 
-    const int channels = spec.channels > 2 ? 2 : spec.channels;
+    const int channels = wav_format.channels > 2 ? 2 : wav_format.channels;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Uint8(channels), spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&cvt, wav_format.format, wav_format.channels, wav_format.freq, AUDIO_S16SYS, Uint8(channels), wav_format.freq) < 0)
         fail(path, SDL_GetError());
     std::vector<Uint8> work(std::size_t(length) * std::size_t(cvt.len_mult));
     std::memcpy(work.data(), raw, length);
@@ -39,7 +39,7 @@ PcmData read_wav(const std::string& path) {
 
     PcmData pcm;
     pcm.channels = channels;
-    pcm.sample_rate = spec.freq;
+    pcm.sample_rate = wav_format.freq;
     pcm.samples.resize(bytes / sizeof(std::int16_t));
     std::memcpy(pcm.samples.data(), work.data(), pcm.samples.size() * sizeof(std::int16_t));
     return pcm;
