@@ -2,7 +2,7 @@
 // - A float beyond a float's range ("1e39") was read as infinity, saved as null, and the next start
 //   then set the whole store aside: every setting and all progress lost.
 // - A replay whose "scene" was not a string ended the game with a JSON type error instead of a
-//   LoadError naming the file.
+//   LoadError naming the file; positions and axis values beyond a float read as infinity.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,13 +34,16 @@ TEST(StoredTextFaults, FloatBeyondRangeIsSetAsideNotSavedAsNull) {
     EXPECT_EQ(again.to_text(), store.to_text());
 }
 
-TEST(StoredTextFaults, ReplaySceneOfWrongTypeIsALoadError) {
-    const std::string file = file_with("scene_number_replay.json", R"({"scene": 5, "events": []})");
-    try {
-        engine::read_replay(file);
-        ADD_FAILURE() << "no error";
-    } catch (const engine::LoadError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind(file, 0), 0u) << e.what();
+TEST(StoredTextFaults, ReplayValuesOfWrongTypeOrRangeAreLoadErrors) {
+    for (const char* text : {R"({"scene": 5, "events": []})", R"({"events": [{"frame": 3, "mouse": [10, 2e41]}]})",
+                             R"({"events": [{"frame": 3, "gamepad_axis": "left_x", "value": -1e39}]})"}) {
+        const std::string file = file_with("bad_replay.json", text);
+        try {
+            engine::read_replay(file);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const engine::LoadError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(file, 0), 0u) << e.what();
+        }
     }
 }
 
