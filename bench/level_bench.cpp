@@ -2,6 +2,8 @@
 // and the real-time factor of plain play (game seconds per wall-clock second).
 #include <benchmark/benchmark.h>
 
+#include "bench_world.hpp"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -26,23 +28,7 @@
 
 namespace {
 
-std::unique_ptr<engine::Engine> level_engine() {
-    engine::log::set_enabled(false);
-    engine::paths::set_data_dir(WOBBLE_BENCH_DATA_DIR);
-    engine::paths::set_user_dir((std::filesystem::temp_directory_path() / ("wobble-bench-" + std::to_string(::getpid()))).string());
-    engine::Layers::load(engine::paths::data("layers.json"));
-    auto& registry = engine::TypeRegistry::global();
-    engine::register_engine_types(registry);
-    game::register_game_types(registry);
-    registry.reset_all_class_state();
-    auto e = std::make_unique<engine::Engine>();
-    e->add_system<engine::InputSystem>(engine::InputSystemDesc{.read_devices = false});
-    e->add_system<engine::PhysicsSystem>();
-    e->add_system<engine::TweenSystem>();
-    e->add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = true});
-    e->scenes().load_now("level001");
-    return e;
-}
+std::unique_ptr<engine::Engine> level_engine() { return bench::headless_game("level001"); }
 
 // Runs frames until the held copy is built (it is read on a worker thread).
 void until_copy_prepared(engine::Engine& e) {

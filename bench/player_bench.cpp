@@ -2,39 +2,18 @@
 // game time: the real-time factor (game seconds per wall-clock second).
 #include <benchmark/benchmark.h>
 
+#include "bench_world.hpp"
+
 #include <chrono>
 #include <memory>
 
-#include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/layers.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/paths.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/input/input_system.hpp"
-#include "engine/physics/physics_system.hpp"
-#include "engine/registration/register_engine_types.hpp"
-#include "engine/tween/tween_system.hpp"
-#include "game/register_game_types.hpp"
 
 namespace {
 
-std::unique_ptr<engine::Engine> playground_engine() {
-    engine::log::set_enabled(false);
-    engine::paths::set_data_dir(WOBBLE_BENCH_DATA_DIR);
-    engine::Layers::load(engine::paths::data("layers.json"));
-    auto& registry = engine::TypeRegistry::global();
-    engine::register_engine_types(registry);
-    game::register_game_types(registry);
-    registry.reset_all_class_state();
-    auto e = std::make_unique<engine::Engine>();
-    e->add_system<engine::InputSystem>(engine::InputSystemDesc{.read_devices = false});
-    e->add_system<engine::PhysicsSystem>();
-    e->add_system<engine::TweenSystem>();
-    e->add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = true});
-    e->scenes().load_now("playground");
-    return e;
-}
+std::unique_ptr<engine::Engine> playground_engine() { return bench::headless_game("playground"); }
 
 void BM_PlaygroundRolling60s(benchmark::State& state) {
     constexpr int kFrames = 60 * 60;
