@@ -2,6 +2,11 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+// The page opens the address itself, in a tab cut off from the game's page.
+EM_JS(void, open_in_new_tab, (const char* address), {
+    window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+});
 #endif
 
 #include <SDL.h>
@@ -51,8 +56,7 @@ bool ApplicationServices::open_url(std::string_view address) {
         return true;
     }
 #ifdef __EMSCRIPTEN__
-    // The page opens the address in a new tab, cut off from the game's page.
-    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, text.c_str());
+    open_in_new_tab(text.c_str());
     return true;
 #else
     return launcher_.start(desc_.browser, {text});
