@@ -42,6 +42,8 @@ RunningTween* TweenSystem::find(TweenId id) {
 }
 
 void TweenSystem::cancel(TweenId id) {
+    // 0 is no tween: an id field that was never set must not reach the tweens outside any group.
+    if (id == 0) return;
     if (RunningTween* t = find(id)) {
         t->cancel();
         return;
@@ -63,6 +65,7 @@ void TweenSystem::cancel_all() {
 }
 
 bool TweenSystem::is_tweening(TweenId id) const {
+    if (id == 0) return false;
     for (const auto* list : {&tweens_, &started_during_update_})
         if (const RunningTween* t = find_in(*list, id)) return !t->finished();
     bool found = false;

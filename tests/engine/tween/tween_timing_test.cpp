@@ -177,6 +177,19 @@ TEST_F(TweenTest, IdsAreNeverReused) {
     EXPECT_FALSE(tween::is_tweening(first));
 }
 
+TEST_F(TweenTest, CancellingAnUnsetOrFinishedIdTouchesNoOtherTween) {
+    auto& o = make();
+    int completions = 0;
+    TweenId finished = tween::call(0.1, [] {});
+    run_for(0.2);
+    tween::move_local_x(o, 10, 1).on_complete([&] { ++completions; });
+    tween::cancel(TweenId{0});  // an id field that was never set
+    tween::cancel(finished);
+    EXPECT_FALSE(tween::is_tweening(TweenId{0}));
+    run_for(1.1);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, CancellingRunsNoActionAndLeavesTheValue) {
     auto& o = make();
     auto& other = make("other");
