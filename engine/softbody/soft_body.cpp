@@ -6,6 +6,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"
+#include "engine/physics/physics_materials.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/physics/spring_joint.hpp"
 #include "engine/softbody/soft_body_point_relay.hpp"
@@ -26,7 +27,15 @@ TypeInfo SoftBody::describe() {
         .field("damping_ratio", &S::damping_ratio)
         .field("gravity_scale", &S::start_gravity_scale)
         .field("linear_drag", &S::linear_drag)
-        .field("material", &S::material);
+        .property("material", &SoftBody::material_name, &SoftBody::set_material_name);
+}
+
+std::string SoftBody::material_name() const { return material; }
+
+void SoftBody::set_material_name(std::string name) {
+    // A misspelt material is a load error, not a failure when the points are made.
+    PhysicsMaterials::find_named_in_data(name);
+    material = std::move(name);
 }
 
 RigidBody* SoftBody::central_body() const { return points_.empty() ? nullptr : points_[0].body.get(); }

@@ -55,6 +55,9 @@ struct SoftBodyPoint {
 class SoftBody : public Behaviour, public SoftBodySettings {
 public:
     static TypeInfo describe();
+    // "material" in data: an unknown name throws FieldError.
+    std::string material_name() const;
+    void set_material_name(std::string name);
     static constexpr int kMaxRingPoints = 16;
     static constexpr const char* kCentralName = "SoftBody Central Ref Point";
     static constexpr const char* kRingPrefix = "SoftBody Ref Point ";
