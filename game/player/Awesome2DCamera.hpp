@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/type_info.hpp"
+#include "engine/tween/tween_desc.hpp"
 
 namespace game {
 
@@ -35,6 +36,7 @@ public:
     float maxX = 0;
     float facing_offset = 3;
     float facing_offset2 = 0;
+    engine::TweenId look_ahead_tween = 0;  // the running turn of the look-ahead
     engine::Ref<move_controller> mc;
     int smer_zaloha = 0;
     engine::Vec2 velocity;
