@@ -14,7 +14,6 @@ public:
     std::weak_ptr<char> watch() const { return token_; }
     // Called when the owner is really destroyed; every Ref to it reads empty from then on.
     void end() { token_.reset(); }
-    bool alive() const { return token_ != nullptr; }
 
 private:
     std::shared_ptr<char> token_;

@@ -113,14 +113,6 @@ int Transform::sibling_index() const {
     return int(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
-void Transform::set_sibling_index(int index) {
-    if (!parent_) return;
-    auto& s = parent_->children_;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
-    index = std::clamp(index, 0, int(s.size()));
-    s.insert(s.begin() + index, this);
-}
-
 unsigned Transform::revision() const {
     // Each counter only grows, so the sum grows whenever any of them changes.
     unsigned r = own_revision_;

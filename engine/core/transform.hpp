@@ -47,7 +47,6 @@ public:
     void set_parent(Transform* parent, bool keep_world = true);
     const std::vector<Transform*>& children() const { return children_; }
     int sibling_index() const;
-    void set_sibling_index(int index);
     bool is_child_of(const Transform& ancestor) const;
 
     // Bumped on every change of this transform or any ancestor's; lets systems such as physics tell a
