@@ -16,6 +16,7 @@ const char* usage() {
            "  --data-dir DIR      keep saved progress in DIR\n"
            "  --log               keep the log on (also WOBBLE_LOG=1)\n"
            "  --save-soak         save progress after every frame, printing each (kill test)\n"
+           "  --soak SEED         a seeded random player plays, checking values and memory (soak)\n"
            "  --help              this text\n";
 }
 
@@ -30,6 +31,16 @@ ParseResult parse_options(int argc, char** argv) {
                 return false;
             }
             out = argv[++i];
+            return true;
+        };
+        auto whole_number = [&](int& out) {
+            std::string n;
+            if (!value(n)) return false;
+            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), out);
+            if (ec != std::errc() || end != n.data() + n.size() || out < 0) {
+                r.error = std::string(a) + " needs a whole number, got \"" + n + "\"";
+                return false;
+            }
             return true;
         };
         if (a == "--headless") {
@@ -51,13 +62,9 @@ ParseResult parse_options(int argc, char** argv) {
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
         } else if (a == "--frames") {
-            std::string n;
-            if (!value(n)) return r;
-            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.frames);
-            if (ec != std::errc() || end != n.data() + n.size() || o.frames < 0) {
-                r.error = "--frames needs a whole number, got \"" + n + "\"";
-                return r;
-            }
+            if (!whole_number(o.frames)) return r;
+        } else if (a == "--soak") {
+            if (!whole_number(o.soak_seed)) return r;
         } else {
             r.error = "unknown option \"" + std::string(a) + "\"";
             return r;

@@ -16,6 +16,7 @@ struct Options {
     std::string replay;      // input recorded per frame
     std::string data_dir;    // where saved progress lives
     bool save_soak = false;  // save progress after every frame (scripts/kill-test)
+    int soak_seed = -1;      // >= 0: a seeded random player drives the game (scripts/soak)
 };
 
 // Returns the options, or an error message for a bad command line.

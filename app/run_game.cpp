@@ -3,11 +3,17 @@
 #include "app/engine_systems.hpp"
 #include "app/frame_limiter.hpp"
 #include "app/save_soak.hpp"
+#include "app/soak.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/layers.hpp"
@@ -21,6 +27,7 @@
 #include "engine/registration/register_engine_types.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/ui/font.hpp"
 #include "game/register_game_types.hpp"
 #ifdef __EMSCRIPTEN__
 #include "app/web_main.hpp"
@@ -36,10 +43,56 @@ std::string first_scene() {
     return "playground";
 }
 
+// Text is on every screen: without the interface font there is no game to show.
+void require_interface_font() {
+    const std::string& font = engine::Font::interface_file();
+    if (!std::filesystem::is_regular_file(font)) throw engine::LoadError("missing the interface font " + font);
+}
+
+// The game plays without a save folder, but the player must know that progress will not be kept.
+void check_user_folder() {
+    const std::string& dir = engine::paths::user_dir();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && ::access(dir.c_str(), W_OK) != 0) ec = std::error_code(errno, std::generic_category());
+    if (ec)
+        std::fprintf(stderr, "wobble: cannot keep progress in %s (%s); playing without saving\n", dir.c_str(),
+                     ec.message().c_str());
+}
+
 bool write_dump(const engine::Scene& scene, const std::string& file) {
     std::ofstream out(file);
     out << engine::dump_scene(scene).dump(2) << "\n";
     return bool(out);
+}
+
+// The frame loop, then the final checks and the dump.
+int run_frames(engine::Engine& engine, const Options& options) {
+    const double frame_time = 1.0 / 60.0;
+    auto* render = engine.system<engine::RenderSystem>();
+    // Headless frames are a fixed 1/60 s; a window runs on real time.
+    FrameLimiter limiter(60, render && render->device().vsync());
+    SaveSoak save_soak;
+    if (options.save_soak && !save_soak.start()) return 1;
+    std::optional<Soak> soak;
+    if (options.soak_seed >= 0) soak.emplace(std::uint64_t(options.soak_seed));
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (render && !options.screenshot.empty() && frame == options.frames - 1)
+            render->capture_next_frame(options.screenshot);
+        if (soak) soak->before_frame(engine);
+        engine.run_frame(options.headless ? frame_time : limiter.next_frame());
+        if (options.save_soak) save_soak.after_frame();
+        if (soak && !soak->after_frame(engine)) return 1;
+        if (engine.quit_requested()) break;
+    }
+    if (soak && !soak->finish()) return 1;
+    if (render && !render->last_capture_ok()) return 1;
+
+    if (!options.dump_file.empty() && !write_dump(engine.scene(), options.dump_file)) {
+        std::fprintf(stderr, "wobble: cannot write %s\n", options.dump_file.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -47,6 +100,11 @@ bool write_dump(const engine::Scene& scene, const std::string& file) {
 int run_game(const Options& options) {
     if (options.log) engine::log::set_enabled(true);
     if (!options.data_dir.empty()) engine::paths::set_user_dir(options.data_dir);
+    // Where the game's own files are read from: a packaged game's folders, or a test's copy with some
+    // of them missing.
+    if (const char* dir = std::getenv("WOBBLE_DATA_DIR"); dir && *dir) engine::paths::set_data_dir(dir);
+    if (const char* dir = std::getenv("WOBBLE_GENERATED_DIR"); dir && *dir) engine::paths::set_generated_dir(dir);
+    if (const char* file = std::getenv("WOBBLE_FONT"); file && *file) engine::Font::set_interface_file(file);
     try {
         engine::Layers::load(engine::paths::data("layers.json"));
     } catch (const engine::LoadError& e) {
@@ -63,6 +121,8 @@ int run_game(const Options& options) {
     registry.reset_all_class_state();
 #ifdef __EMSCRIPTEN__
     use_browser_storage();
+#else
+    check_user_folder();
 #endif
 
     // On the heap: in the web build the browser's frames outlive this function.
@@ -70,8 +130,9 @@ int run_game(const Options& options) {
     engine::Engine& engine = *engine_owner;
     try {
         add_engine_systems(engine, options);
+        require_interface_font();
         engine.scenes().load_now(options.scene.empty() ? first_scene() : options.scene);
-    } catch (const engine::LoadError& e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "wobble: %s\n", e.what());
         return 1;
     }
@@ -79,26 +140,14 @@ int run_game(const Options& options) {
 #ifdef __EMSCRIPTEN__
     run_frames_in_browser(std::move(engine_owner), options);
 #endif
-    const double frame_time = 1.0 / 60.0;
-    auto* render = engine.system<engine::RenderSystem>();
-    // Headless frames are a fixed 1/60 s; a window runs on real time.
-    FrameLimiter limiter(60, render && render->device().vsync());
-    SaveSoak save_soak;
-    if (options.save_soak && !save_soak.start()) return 1;
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (render && !options.screenshot.empty() && frame == options.frames - 1)
-            render->capture_next_frame(options.screenshot);
-        engine.run_frame(options.headless ? frame_time : limiter.next_frame());
-        if (options.save_soak) save_soak.after_frame();
-        if (engine.quit_requested()) break;
-    }
-    if (render && !render->last_capture_ok()) return 1;
-
-    if (!options.dump_file.empty() && !write_dump(engine.scene(), options.dump_file)) {
-        std::fprintf(stderr, "wobble: cannot write %s\n", options.dump_file.c_str());
+    try {
+        return run_frames(engine, options);
+    } catch (const std::exception& e) {
+        // A fault inside a frame (a picture gone since start-up, say) ends the game in one line; saves
+        // are written whole or not at all, so nothing saved is lost.
+        std::fprintf(stderr, "wobble: %s\n", e.what());
         return 1;
     }
-    return 0;
 }
 
 }  // namespace app

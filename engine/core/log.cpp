@@ -45,7 +45,7 @@ void write(Level level, std::string_view message) {
     std::map<int, Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
-        if ((!s.enabled && !s.forced) || level < s.minimum) return;
+        if ((!s.enabled && !s.forced && level < Level::error) || level < s.minimum) return;
         if (s.to_stderr) std::fprintf(stderr, "[%s] %.*s\n", prefix(level), int(message.size()), message.data());
         sinks = s.sinks;
     }

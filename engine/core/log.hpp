@@ -1,6 +1,6 @@
 #pragma once
 // The engine log: levelled lines to stderr and to any extra sinks (such as an on-screen log window).
-// Logging can be switched off at run time; WOBBLE_LOG=1 (or the --log flag) keeps it on in development.
+// Logging can be switched off at run time (errors still show); WOBBLE_LOG=1 (or the --log flag) keeps it on in development.
 // All calls come from the main thread, except loader errors, which are serialised by a mutex.
 #include <functional>
 #include <string>
@@ -16,7 +16,8 @@ inline void info(std::string_view m) { write(Level::info, m); }
 inline void warning(std::string_view m) { write(Level::warning, m); }
 inline void error(std::string_view m) { write(Level::error, m); }
 
-// Off: nothing reaches stderr or the sinks. Forced on by WOBBLE_LOG=1 in the environment.
+// Off: only errors reach stderr and the sinks, since they tell the player what went wrong (a save
+// that failed, a missing file). Forced on by WOBBLE_LOG=1 in the environment.
 void set_enabled(bool enabled);
 bool enabled();
 void set_minimum_level(Level level);

@@ -1,10 +1,10 @@
 #include "engine/render/sprite_library.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
 
 namespace engine {
@@ -34,13 +34,14 @@ void SpriteLibrary::ensure_loaded() {
     try {
         read_directory(paths::generated("art"));
     } catch (const std::runtime_error& e) {
-        log::error(std::string("no sprites: ") + e.what());
+        failure_ = std::string("no sprites: ") + e.what();
     }
     loaded_ = true;
 }
 
 const Sprite* SpriteLibrary::find(const std::string& name) {
     ensure_loaded();
+    if (!failure_.empty()) throw std::runtime_error(failure_);
     auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : &it->second;
 }
@@ -53,6 +54,7 @@ const Sprite& SpriteLibrary::require(const std::string& name) {
 
 std::vector<std::string> SpriteLibrary::names() {
     ensure_loaded();
+    if (!failure_.empty()) throw std::runtime_error(failure_);
     std::vector<std::string> out;
     for (const auto& [name, sprite] : sprites_) out.push_back(name);
     return out;
@@ -78,7 +80,10 @@ void SpriteLibrary::read_directory(const std::string& dir) {
 
 void SpriteLibrary::read_sheet(const nlohmann::json& sheet, const std::string& dir) {
     try {
-        sheets_.push_back(std::make_unique<SpriteSheet>(dir + "/" + sheet.at("image").get<std::string>()));
+        // Pictures are read when first drawn; a missing one is found here, at start-up, instead.
+        const std::string image = dir + "/" + sheet.at("image").get<std::string>();
+        if (!std::filesystem::exists(image)) throw std::runtime_error("missing picture " + image);
+        sheets_.push_back(std::make_unique<SpriteSheet>(image));
         const SpriteSheet* owner = sheets_.back().get();
         for (const auto& [name, s] : sheet.at("sprites").items()) {
             Sprite sprite;
@@ -98,6 +103,7 @@ void SpriteLibrary::read_sheet(const nlohmann::json& sheet, const std::string& d
 
 void SpriteLibrary::clear() {
     loaded_ = false;
+    failure_.clear();
     sprites_.clear();
     sheets_.clear();
 }

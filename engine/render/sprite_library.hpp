@@ -20,8 +20,8 @@ class SpriteLibrary {
 public:
     static SpriteLibrary& global();
 
-    // nullptr for an unknown name. The first call loads paths::generated("art") (a missing or bad
-    // art folder is logged as an error and leaves the library empty).
+    // nullptr for an unknown name. The first call loads paths::generated("art"); when that art folder
+    // is missing or bad (a file or a picture gone), every lookup throws std::runtime_error saying so.
     const Sprite* find(const std::string& name);
     // Throws std::runtime_error naming the sprite when it is unknown.
     const Sprite& require(const std::string& name);
@@ -43,6 +43,7 @@ private:
     std::mutex loading_;
     std::vector<std::unique_ptr<SpriteSheet>> sheets_;
     std::map<std::string, Sprite> sprites_;
+    std::string failure_;  // why the generated art could not be read
 };
 
 // The global library's sprite of that name; nullptr for "". Throws std::runtime_error when unknown.

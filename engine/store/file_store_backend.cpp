@@ -61,7 +61,10 @@ StoredText FileStoreBackend::read() {
 
 bool FileStoreBackend::write(const std::string& text) {
     std::error_code ec;
-    fs::create_directories(folder_of(file_), ec);
+    if (!fs::create_directories(folder_of(file_), ec) && ec) {
+        log::error("settings: cannot create the folder " + folder_of(file_) + ": " + ec.message());
+        return false;
+    }
     const std::string temp = temporary_file();
     std::FILE* out = std::fopen(temp.c_str(), "wb");
     if (!out) return fail("create", temp);

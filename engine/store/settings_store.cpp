@@ -70,8 +70,10 @@ void SettingsStore::load() {
             if (!values_.emplace(key, std::move(value)).second) throw BadText("key \"" + key + "\" appears twice");
         };
         read_table(root, kInts, [&](const std::string& key, const Json& v) {
-            if (!v.is_number_integer() || v.get<long long>() < std::numeric_limits<int>::min() ||
-                v.get<long long>() > std::numeric_limits<int>::max())
+            // Compared as a double: every 32-bit value is exact there, and an unsigned 2^64 - 1 does
+            // not wrap to -1 as it would through long long.
+            if (!v.is_number_integer() || v.get<double>() < std::numeric_limits<int>::min() ||
+                v.get<double>() > std::numeric_limits<int>::max())
                 throw BadText("\"" + key + "\" is not a 32-bit integer");
             add(key, v.get<int>());
         });

@@ -19,12 +19,16 @@ void ensure_ttf() {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL2_ttf: ") + TTF_GetError());
 }
 
-}  // namespace
-
-const std::string& Font::interface_file() {
-    static const std::string file = WOBBLE_UI_FONT;
+std::string& interface_file_slot() {
+    static std::string file = WOBBLE_UI_FONT;
     return file;
 }
+
+}  // namespace
+
+const std::string& Font::interface_file() { return interface_file_slot(); }
+
+void Font::set_interface_file(std::string file) { interface_file_slot() = std::move(file); }
 
 Font& Font::interface(int pixel_size) {
     static std::map<int, std::unique_ptr<Font>> fonts;

@@ -3,7 +3,7 @@
 // (FreeType) once, in white, into a shared RGBA image that labels draw from, tinted per vertex. So
 // changing a label's text costs a new layout, never a new rasterization of known glyphs.
 //
-// The font file is found at build time (Comfortaa, else DejaVu Sans). Fonts are class-wide and live
+// The font file is found at build time (Comfortaa, else DejaVu Sans) unless set otherwise. Fonts are class-wide and live
 // for the whole run, one per pixel size asked for. Main thread only.
 #include <map>
 #include <memory>
@@ -33,6 +33,8 @@ public:
     // cannot open it.
     static Font& interface(int pixel_size);
     static const std::string& interface_file();
+    // Another interface font file (a packaged game's, or a test's); before the first interface().
+    static void set_interface_file(std::string file);
 
     Font(const std::string& file, int pixel_size);
     ~Font() override;

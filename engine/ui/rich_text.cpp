@@ -25,6 +25,12 @@ char32_t next_codepoint(std::string_view text, std::size_t& i) {
         }
         cp = (cp << 6) | (c & 0x3F);
     }
+    // Overlong forms, surrogates and values past U+10FFFF are broken too: only the lead byte is used up.
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++i;
+        return 0xFFFD;
+    }
     i += std::size_t(extra) + 1;
     return cp;
 }

@@ -153,6 +153,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideLoggedAndTheStoreStartsEmpty) {
         {"string where an int belongs", "{\"ints\": {\"levelka\": \"3\"}}"},
         {"fraction where an int belongs", "{\"ints\": {\"levelka\": 2.5}}"},
         {"int beyond 32 bits", "{\"ints\": {\"levelka\": 4294967296}}"},
+        {"unsigned int beyond 63 bits", "{\"ints\": {\"levelka\": 18446744073709551615}}"},
         {"number where a string belongs", "{\"strings\": {\"pole_score\": 12}}"},
         {"table that is no object", "{\"floats\": [0.5]}"},
         {"unknown table", "{\"ints\": {}, \"bools\": {\"x\": true}}"},

@@ -45,6 +45,8 @@ TEST(RichText, ParsesTagsAndKeepsWhatIsNoTag) {
         {"1 < 2 > 0", U"1 < 2 > 0"},
         {"<sprite=x><colour=red><b>", U"<sprite=x><colour=red><b>"},
         {"ž\xC3", U"ž\uFFFD"},
+        {"\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80", U"\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xF0\x9F\x99\x82", U"\U0001F642"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
