@@ -1,5 +1,8 @@
 #include "engine/core/field_codec.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/component.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_info.hpp"
@@ -24,8 +27,14 @@ void throw_expected(const char* expected, const Json& got) {
     throw FieldError(std::string("expected ") + expected + ", got " + json_kind(got));
 }
 
+// JSON numbers go beyond a float; such a value would read as infinity.
+static bool fits_float(const Json& j) {
+    return j.is_number() && std::fabs(j.get<double>()) <= double(std::numeric_limits<float>::max());
+}
+
 float read_float(const Json& j) {
     if (!j.is_number()) throw_expected("a number", j);
+    if (!fits_float(j)) throw FieldError("expected a number a float can hold, got " + j.dump());
     return j.get<float>();
 }
 
@@ -33,7 +42,7 @@ static void read_numbers(const Json& j, float* out, std::size_t min_count, std::
                          const char* expected) {
     if (!j.is_array() || j.size() < min_count || j.size() > max_count) throw_expected(expected, j);
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) throw_expected(expected, j);
+        if (!fits_float(j[i])) throw_expected(expected, j);
         out[i] = j[i].get<float>();
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/core/scene_loader.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -87,6 +88,21 @@ public:
         pending_.clear();
     }
 
+    // Every value may fit a float while their product does not (a far position under a large scale);
+    // such a placement would reach the physics as infinity. Checks the objects from index first on.
+    void check_world_placements(std::size_t first) const {
+        const auto& objects = scene_.objects();
+        for (std::size_t i = first; i < objects.size(); ++i) {
+            const Transform& t = objects[i]->transform();
+            const Vec3 p = t.position();
+            const Vec2 s = t.lossy_scale();
+            for (float v : {p.x, p.y, p.z, t.rotation(), s.x, s.y})
+                if (!std::isfinite(v))
+                    throw LoadError(file_ + ": object \"" + objects[i]->path() +
+                                    "\": its place in the world is beyond a float's range");
+        }
+    }
+
 private:
     [[noreturn]] void fail(const std::string& what) const { throw LoadError(where() + ": " + what); }
 
@@ -143,7 +159,7 @@ private:
         if (desc.contains("scale"))
             with_field("scale", [&] {
                 const Json& s = desc["scale"];
-                t.set_local_scale(s.is_number() ? Vec2{s.get<float>(), s.get<float>()} : read_vec2(s));
+                t.set_local_scale(s.is_number() ? Vec2{read_float(s), read_float(s)} : read_vec2(s));
             });
         if (desc.contains("active"))
             with_field("active", [&] {
@@ -336,6 +352,7 @@ std::unique_ptr<Scene> SceneLoader::load_json(const Json& doc, const std::string
         for (const Json& desc : doc["objects"]) builder.build_object(desc, nullptr);
     }
     builder.resolve_references();
+    builder.check_world_placements(0);
     if (live) scene->release_creation();
     return scene;
 }
@@ -350,6 +367,7 @@ SceneObject& SceneLoader::instantiate_template(Scene& scene, const std::string& 
         Builder builder(registry_, scene, "template instance \"" + name + "\"");
         SceneObject& root = builder.build_object(desc, parent);
         builder.resolve_references();
+        builder.check_world_placements(before);
         scene.release_creation();
         return root;
     } catch (...) {

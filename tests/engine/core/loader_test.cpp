@@ -111,5 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown_key", R"({"objects": [ {"name": "a", "postion": [1, 2]} ]})", {"unknown key \"postion\""}},
         BadCase{"bad_layer", R"({"objects": [ {"name": "a", "layer": "sky"} ]})", {"field \"layer\"", "unknown layer"}},
         BadCase{"bad_override", R"({"objects": [ {"template": "face", "overrides": {"nose": {}}} ]})",
-                {"no child \"nose\""}}),
+                {"no child \"nose\""}},
+        BadCase{"number_beyond_a_float", R"({"objects": [ {"name": "a", "position": [6e101, 0.6]} ]})",
+                {"object \"a\"", "field \"position\"", "expected a list of 2 or 3 numbers"}},
+        BadCase{"field_beyond_a_float", R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "speed": -1e39}]} ]})",
+                {"field \"speed\"", "a float can hold"}},
+        // Each value fits a float, the child's place in the world does not.
+        BadCase{"world_place_beyond_a_float",
+                R"({"objects": [ {"name": "a", "scale": 1e30, "children": [{"name": "b", "position": [1e30, 0],
+                   "components": [{"type": "Probe"}]}]} ]})",
+                {"object \"a/b\"", "beyond a float's range"}}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
