@@ -49,6 +49,7 @@ void require_interface_font() {
     if (!std::filesystem::is_regular_file(font)) throw engine::LoadError("missing the interface font " + font);
 }
 
+#ifndef __EMSCRIPTEN__
 // The game plays without a save folder, but the player must know that progress will not be kept.
 void check_user_folder() {
     const std::string& dir = engine::paths::user_dir();
@@ -59,6 +60,7 @@ void check_user_folder() {
         std::fprintf(stderr, "wobble: cannot keep progress in %s (%s); playing without saving\n", dir.c_str(),
                      ec.message().c_str());
 }
+#endif
 
 bool write_dump(const engine::Scene& scene, const std::string& file) {
     std::ofstream out(file);
