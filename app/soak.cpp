@@ -143,13 +143,18 @@ void Soak::play_level(engine::Engine& engine) {
         panel_button_ = PanelButton::none;
         return;
     }
-    // About once in 40 s the jelly dies (as in a pit), once in 90 s the level starts over from the
-    // beginning, and once in two minutes the player leaves for the menu; both through the panel.
-    if (chance(1.0 / 2400)) {
-        if (auto* jelly = engine.scene().find_component<game::move_controller>()) {
-            jelly->zomri(false, false);
-            ++deaths_;
-        }
+    // About once in 40 s the jelly dies (as in a pit) and once in three minutes it reaches the goal;
+    // once in 90 s the level starts over from the beginning, and once in two minutes the player
+    // leaves for the menu, both through the panel.
+    auto* jelly = engine.scene().find_component<game::move_controller>();
+    if (jelly && chance(1.0 / 2400)) {
+        jelly->zomri(false, false);
+        ++deaths_;
+        return;
+    }
+    if (jelly && chance(1.0 / 10800)) {
+        jelly->dotyk_ciel();
+        ++goals_;
         return;
     }
     if (chance(1.0 / 5400)) {
@@ -180,9 +185,10 @@ bool Soak::after_frame(engine::Engine& engine) {
         peaks_[minute] = std::max(peaks_[minute], memory_mb());
     }
     if (frame_ % kFramesPerMinute == 0)
-        std::printf("soak: minute %d in %s: %d level starts, %d deaths, %d total restarts, %d trips to the menu\n",
-                    frame_ / kFramesPerMinute, engine.scene().name().c_str(), level_starts_, deaths_, total_restarts_,
-                    menu_trips_);
+        std::printf("soak: minute %d in %s: %d level starts, %d deaths, %d goals, %d total restarts, "
+                    "%d trips to the menu\n",
+                    frame_ / kFramesPerMinute, engine.scene().name().c_str(), level_starts_, deaths_, goals_,
+                    total_restarts_, menu_trips_);
     if (frame_ % kCheckEvery != 0) return true;
     for (const auto& object : engine.scene().objects()) {
         if (const char* what = first_not_finite(*object)) {
