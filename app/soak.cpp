@@ -91,7 +91,9 @@ void Soak::press(engine::Engine& engine, engine::Key key, bool down) {
 
 void Soak::before_frame(engine::Engine& engine) {
     engine::Scene& scene = engine.scene();
-    if (&scene != scene_) {
+    // A plain load may put the new scene where the old one was, but its clock starts again.
+    const double since_load = engine.time().time_since_scene_load();
+    if (&scene != scene_ || since_load < since_load_) {
         scene_ = &scene;
         scene_frame_ = 0;
         panel_button_ = PanelButton::none;
@@ -99,6 +101,7 @@ void Soak::before_frame(engine::Engine& engine) {
         menu_play_frame_ = menu_map_frame_ + between(60, 150);
         if (frame_ == 0) home_level_ = level_number(scene.name());
     }
+    since_load_ = since_load;
     for (auto it = held_.begin(); it != held_.end();) {
         if (it->release_frame > frame_) {
             ++it;

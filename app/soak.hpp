@@ -45,6 +45,7 @@ private:
     // The level the run started in (0: none, the menu trips are left out).
     int home_level_ = 0;
     const engine::Scene* scene_ = nullptr;  // the scene of the last frame, to notice a new one
+    double since_load_ = 0;                 // and its time since it was loaded
     int scene_frame_ = 0;                   // frames since it became the active scene
     int next_input_frame_ = 0;
     std::vector<HeldKey> held_;
