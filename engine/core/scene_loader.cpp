@@ -89,8 +89,9 @@ public:
     }
 
     // Every value may fit a float while their product does not (a far position under a large scale);
-    // such a placement would reach the physics as infinity. Checks the objects from index first on.
-    void check_world_placements(std::size_t first) const {
+    // such a placement would reach the physics as infinity. Checks the objects from index first on;
+    // inside tells which template they came from, if any.
+    void check_world_placements(std::size_t first, const std::string& inside = {}) const {
         const auto& objects = scene_.objects();
         for (std::size_t i = first; i < objects.size(); ++i) {
             const Transform& t = objects[i]->transform();
@@ -98,7 +99,7 @@ public:
             const Vec2 s = t.lossy_scale();
             for (float v : {p.x, p.y, p.z, t.rotation(), s.x, s.y})
                 if (!std::isfinite(v))
-                    throw LoadError(file_ + ": object \"" + objects[i]->path() +
+                    throw LoadError(file_ + inside + ": object \"" + objects[i]->path() +
                                     "\": its place in the world is beyond a float's range");
         }
     }
@@ -367,7 +368,7 @@ SceneObject& SceneLoader::instantiate_template(Scene& scene, const std::string& 
         Builder builder(registry_, scene, "template instance \"" + name + "\"");
         SceneObject& root = builder.build_object(desc, parent);
         builder.resolve_references();
-        builder.check_world_placements(before);
+        builder.check_world_placements(before, ": in template \"" + name + "\" (" + template_file(name) + ")");
         scene.release_creation();
         return root;
     } catch (...) {

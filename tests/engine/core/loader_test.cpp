@@ -60,7 +60,16 @@ TEST_F(EngineTest, TemplateInstanceAtRunTime) {
     EXPECT_EQ(face.name(), "copy");
     EXPECT_EQ(face.get_component<Probe>()->target.get(), face.find("left"));
     EXPECT_THROW(l.instantiate_template(scene(), "loop_a"), engine::LoadError);
-    EXPECT_EQ(scene().roots().size(), 1u);  // the failed instance left nothing behind
+    // Scaled up this far, the left eye moved out to 10 lies beyond a float: the error names the template file.
+    try {
+        l.instantiate_template(scene(), "face", {{"scale", 3e38}, {"overrides", {{"left", {{"position", {10, 0}}}}}}});
+        ADD_FAILURE() << "no error";
+    } catch (const engine::LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find(SceneLoader::template_file("face") + "): object \"face/left\""),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(scene().roots().size(), 1u);  // the failed instances left nothing behind
 }
 
 struct BadCase {
