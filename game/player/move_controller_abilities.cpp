@@ -28,9 +28,10 @@ void move_controller::inflation_rules() {
 }
 
 void move_controller::inflate() {
-    // A parachute that opened during the first 0.4 s of this inflation is applied again later.
+    // A parachute that opened during the first 0.4 s of this inflation is applied again later. Attached
+    // to the jelly, so that a restart within those 0.4 s ends the call with the jelly.
     engine::tween::cancel(id_tween);
-    id_tween = engine::tween::call(0.4, [this] { gravitacia_nastavena = false; });
+    id_tween = engine::tween::call(object(), 0.4, [this] { gravitacia_nastavena = false; });
     nafuknuty = true;
     nafukni(kInflatedSize);
     show(huba1, false);

@@ -3,6 +3,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/softbody/soft_body.hpp"
+#include "engine/tween/tweens.hpp"
 #include "game/player/player_world.hpp"
 
 using game::move_controller;
@@ -42,6 +43,21 @@ TEST_F(Abilities, EachSizeChangeBlocksTheNextForAQuarterSecond) {
     seconds(0.3);
     EXPECT_NEAR(move_controller::jelly->transform().local_scale().x, 1.6f, 1e-3);
     EXPECT_NEAR(move_controller::jelly->points()[3].object->transform().local_scale().x, 1.92f, 1e-3);
+}
+
+TEST_F(Abilities, TheInflationsDelayedCallEndsWithTheJelly) {
+    // A restart within 0.4 s of an inflation destroys the jelly; the call must not outlive it.
+    build_flat();
+    move_controller& mc = controller();
+    up(true);
+    frames(1);
+    ASSERT_TRUE(mc.nafuknuty);
+    const engine::TweenId pending = mc.id_tween;
+    ASSERT_TRUE(engine::tween::is_tweening(pending));
+    scene().destroy(mc.object());
+    frames(2);  // destroyed at the end of the first, noticed by the tweens in the second
+    EXPECT_FALSE(engine::tween::is_tweening(pending));
+    seconds(0.5);
 }
 
 TEST_F(Abilities, ElevatorBanDeflatesAtOnceEvenWithUpHeld) {
