@@ -66,7 +66,7 @@ private:
 
 void menu(Needs& n) {
     n.channels(n.object("Canvas/gramec"), {"whoosh1", "whoosh2", "puk1", "puk2", "rolling"});
-    n.channels(n.object("gramec_melodia"), {"melodia1"});
+    n.channels(n.object("gramec_melodia"), {"melodia1", "melodia2", "melodia3", "melodia4"});
     for (const char* name : {"titulok", "play_btn", "mic_btn", "developed", "play2_btn", "back_btn", "how_btn",
                              "options_menu", "options_pozadie", "how_menu", "how_pozadie", "Canvas/cheat_menu",
                              "Canvas/levelky"})
