@@ -155,7 +155,8 @@ void Soak::play_level(engine::Engine& engine) {
         ++deaths_;
         return;
     }
-    if (jelly && chance(1.0 / 10800)) {
+    // The goal leads to the menu, so only a level the menu leads back to is won.
+    if (jelly && home_level_ && chance(1.0 / 10800)) {
         jelly->dotyk_ciel();
         ++goals_;
         return;
