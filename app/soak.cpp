@@ -208,12 +208,18 @@ bool Soak::finish() const {
     std::printf("soak: %s peak per minute (MB):", kMemoryName);
     for (double mb : peaks_) std::printf(" %.1f", mb);
     std::printf("\n");
-    // A whole second minute and a last minute to compare; the first holds the start-up.
-    if (peaks_.size() < 4) return true;
-    const double second = peaks_[1];
-    const double last = peaks_[peaks_.size() - 2];
-    const bool flat = last <= second * 1.05 + 2.0;
-    if (!flat) std::printf("soak: the %s grew from %.1f MB to %.1f MB after the first minute\n", kMemoryName, second, last);
+    // Peaks differ by what the minute held (a level and its held copy, or the menu), so windows of a
+    // few minutes are compared: the first after start-up with the last whole ones.
+    constexpr std::size_t kWindow = 3;
+    const std::size_t whole = peaks_.empty() ? 0 : peaks_.size() - 1;  // the last minute is partial
+    if (whole < 1 + 2 * kWindow) return true;
+    const auto minute = [&](std::size_t m) { return peaks_.begin() + std::ptrdiff_t(m); };
+    const double early = *std::max_element(minute(1), minute(1 + kWindow));
+    const double late = *std::max_element(minute(whole - kWindow), minute(whole));
+    const bool flat = late <= early * 1.05 + 0.5;
+    if (!flat)
+        std::printf("soak: the %s peak grew from %.1f MB to %.1f MB after the first minutes\n", kMemoryName, early,
+                    late);
     return flat;
 }
 

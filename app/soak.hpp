@@ -2,9 +2,9 @@
 // A developer mode (--soak SEED) for scripts/soak: a seeded random player. In a level it rolls, jumps,
 // inflates, presses down, flips gravity, pauses, restarts, now and then dies or reaches the goal,
 // restarts from the beginning through the options panel and leaves to the menu through it; in the
-// menu it goes back to the map and into the same level. Every half second it checks that no transform or body holds a NaN
-// or an infinite value, and every second it samples the memory in use, so the run can tell whether
-// memory grows once the first minute is over.
+// menu it goes back to the map and into the same level. Every half second it checks that no
+// transform or body holds a NaN or an infinite value, and every second it samples the memory in use,
+// so the run can tell whether memory grows once the first minutes are over.
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -26,7 +26,8 @@ public:
     void before_frame(engine::Engine& engine);
     // False, after printing where, when a value in the scene is not finite.
     bool after_frame(engine::Engine& engine);
-    // Prints the memory peaks per minute; false when the last minute's peak grew past the second's.
+    // Prints the memory peaks per minute; false when the last three whole minutes peak higher than
+    // the three after the first (runs under seven minutes only print).
     bool finish() const;
 
 private:
@@ -53,8 +54,8 @@ private:
     enum class PanelButton { none, total_restart, menu };
     PanelButton panel_button_ = PanelButton::none;
     int panel_button_frame_ = 0;
-    int menu_map_frame_ = 0;    // when the menu opens the map
-    int menu_play_frame_ = 0;   // when the map starts the level
+    int menu_map_frame_ = 0;   // when the menu opens the map
+    int menu_play_frame_ = 0;  // when the map starts the level
     int level_starts_ = 0, deaths_ = 0, goals_ = 0, total_restarts_ = 0, menu_trips_ = 0;
     std::vector<double> peaks_;  // memory peak in MB, per simulated minute
 };
