@@ -54,9 +54,13 @@ StoredText FileStoreBackend::read() {
     if (!fs::exists(file_, ec)) return {};
     std::ifstream in(file_, std::ios::binary);
     if (!in) return {StoredText::State::unreadable, {}, std::string("cannot open: ") + std::strerror(errno)};
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return {StoredText::State::unreadable, {}, "read error"};
-    return {StoredText::State::present, std::move(text), {}};
+    try {
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) return {StoredText::State::unreadable, {}, "read error"};
+        return {StoredText::State::present, std::move(text), {}};
+    } catch (const std::exception& e) {  // a folder in the file's place, say
+        return {StoredText::State::unreadable, {}, e.what()};
+    }
 }
 
 bool FileStoreBackend::write(const std::string& text) {

@@ -94,4 +94,15 @@ TEST(UserFaults, ASaveFolderThatCannotBeMadeIsToldOnceAtStartAndAtEverySave) {
         << run.output;
 }
 
+TEST(UserFaults, ASettingsFileThatCannotBeReadIsLeftAloneAndTheGamePlaysOn) {
+    // A folder where the file belongs: reading it fails inside the stream, not at opening.
+    const std::string dir = ::testing::TempDir() + "/settings_is_a_folder";
+    fs::create_directories(dir + "/settings.json");
+    const Outcome run = run_wobble("", "--frames 30 --data-dir " + dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[error] settings: cannot read " + dir + "/settings.json"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::is_directory(dir + "/settings.json"));
+}
+
 }  // namespace
