@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/render/animator.hpp"
@@ -11,6 +10,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/_game.hpp"
+#include "game/level/requirement_lines.hpp"
 #include "game/menu/menu_scene_contracts.hpp"
 #include "game/sound/PlaySound.hpp"
 #include "game/sound/prepni_button.hpp"
@@ -18,14 +18,11 @@
 namespace game {
 namespace {
 
-// Collects the unmet requirements of one component.
-class Report {
+// The level checks' lookups on top of the collected lines.
+class Report : public RequirementLines {
 public:
-    Report(const engine::Component& owner, std::vector<std::string>& lines) : owner_(owner), lines_(lines) {}
+    using RequirementLines::RequirementLines;
 
-    void missing(const std::string& what) {
-        lines_.push_back(owner_.object().path() + ": " + owner_.type().name + " needs " + what);
-    }
     // An object found by path from the scene's roots ("Canvas/gramec") or, with `from`, below it.
     const engine::SceneObject* object(const engine::Scene& scene, const std::string& path,
                                       const engine::SceneObject* from = nullptr) {
@@ -38,18 +35,6 @@ public:
         if (object && !object->get_component<T>())
             missing("a " + std::string(type_name) + " on \"" + object->path() + "\"");
     }
-    void channels(const engine::SceneObject* player, std::initializer_list<const char*> names) {
-        if (!player) return;
-        for (const char* name : names) {
-            const engine::SceneObject* channel = player->find(name);
-            if (!channel || !channel->get_component<engine::AudioSource>())
-                missing("the sound channel \"" + std::string(name) + "\" on \"" + player->path() + "\"");
-        }
-    }
-
-private:
-    const engine::Component& owner_;
-    std::vector<std::string>& lines_;
 };
 
 using Check = std::function<void(const engine::Component&, const engine::Scene&, Report&)>;

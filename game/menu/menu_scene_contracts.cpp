@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -11,6 +10,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "game/level/requirement_lines.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/menu_character/funny_tween.hpp"
 #include "game/sound/PlaySound.hpp"
@@ -18,14 +18,12 @@
 namespace game {
 namespace {
 
-class Needs {
+// The menu checks' lookups on top of the collected lines.
+class Needs : public RequirementLines {
 public:
     Needs(const engine::Component& owner, const engine::Scene& scene, std::vector<std::string>& lines)
-        : owner_(owner), scene_(scene), lines_(lines) {}
+        : RequirementLines(owner, lines), scene_(scene) {}
 
-    void missing(const std::string& what) {
-        lines_.push_back(owner_.object().path() + ": " + owner_.type().name + " needs " + what);
-    }
     // By path from the roots, by name anywhere, or by path below `from`; T is the component it must carry.
     template <class T = void>
     const engine::SceneObject* object(const std::string& path, const engine::SceneObject* from = nullptr,
@@ -48,20 +46,14 @@ public:
         }
         return found;
     }
+    // The menu's sound players must also carry their PlaySound.
     void channels(const engine::SceneObject* player, std::initializer_list<const char*> names) {
-        if (!player) return;
-        if (!player->get_component<PlaySound>()) missing("a PlaySound on \"" + player->path() + "\"");
-        for (const char* name : names) {
-            const engine::SceneObject* channel = player->find(name);
-            if (!channel || !channel->get_component<engine::AudioSource>())
-                missing("the sound channel \"" + std::string(name) + "\" on \"" + player->path() + "\"");
-        }
+        if (player && !player->get_component<PlaySound>()) missing("a PlaySound on \"" + player->path() + "\"");
+        RequirementLines::channels(player, names);
     }
 
 private:
-    const engine::Component& owner_;
     const engine::Scene& scene_;
-    std::vector<std::string>& lines_;
 };
 
 void menu(Needs& n) {
