@@ -11,6 +11,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "game/level/_game.hpp"
+#include "game/level/_moje.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/player/move_controller.hpp"
 
@@ -55,19 +56,13 @@ double memory_mb() {
 #endif
 }
 
-int level_number(const std::string& scene_name) {
-    if (scene_name.size() != 8 || scene_name.rfind("level", 0) != 0) return 0;
-    const std::string digits = scene_name.substr(5);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
-    return std::stoi(digits);
-}
-
 bool finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // The first value of the object that is not finite, or nullptr.
 const char* first_not_finite(const engine::SceneObject& object) {
     const engine::Transform& t = object.transform();
-    if (!finite(t.position2()) || !std::isfinite(t.position().z)) return "position";
+    const engine::Vec3 p = t.position();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return "position";
     if (!std::isfinite(t.rotation())) return "rotation";
     if (!finite(t.lossy_scale())) return "scale";
     if (const auto* body = object.get_component<engine::RigidBody>()) {
@@ -99,7 +94,7 @@ void Soak::before_frame(engine::Engine& engine) {
         panel_button_ = PanelButton::none;
         menu_map_frame_ = between(60, 240);
         menu_play_frame_ = menu_map_frame_ + between(60, 150);
-        if (frame_ == 0) home_level_ = level_number(scene.name());
+        if (frame_ == 0) home_level_ = game::_moje::level_number_of(scene.name());
     }
     since_load_ = since_load;
     for (auto it = held_.begin(); it != held_.end();) {

@@ -39,9 +39,13 @@ void SpriteLibrary::ensure_loaded() {
     loaded_ = true;
 }
 
-const Sprite* SpriteLibrary::find(const std::string& name) {
+void SpriteLibrary::require_loaded() {
     ensure_loaded();
     if (!failure_.empty()) throw std::runtime_error(failure_);
+}
+
+const Sprite* SpriteLibrary::find(const std::string& name) {
+    require_loaded();
     auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : &it->second;
 }
@@ -53,8 +57,7 @@ const Sprite& SpriteLibrary::require(const std::string& name) {
 }
 
 std::vector<std::string> SpriteLibrary::names() {
-    ensure_loaded();
-    if (!failure_.empty()) throw std::runtime_error(failure_);
+    require_loaded();
     std::vector<std::string> out;
     for (const auto& [name, sprite] : sprites_) out.push_back(name);
     return out;

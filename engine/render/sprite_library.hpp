@@ -36,6 +36,8 @@ public:
 
 private:
     void ensure_loaded();
+    // ensure_loaded, then throws when the art could not be read.
+    void require_loaded();
     void read_directory(const std::string& dir);
     void read_sheet(const nlohmann::json& sheet, const std::string& dir);
 
