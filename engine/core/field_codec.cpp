@@ -27,8 +27,7 @@ void throw_expected(const char* expected, const Json& got) {
     throw FieldError(std::string("expected ") + expected + ", got " + json_kind(got));
 }
 
-// JSON numbers go beyond a float; such a value would read as infinity.
-static bool fits_float(const Json& j) {
+bool fits_float(const Json& j) {
     return j.is_number() && std::fabs(j.get<double>()) <= double(std::numeric_limits<float>::max());
 }
 

@@ -25,6 +25,8 @@ public:
 
 std::string json_kind(const Json& j);
 [[noreturn]] void throw_expected(const char* expected, const Json& got);
+// A JSON number a float can hold: JSON numbers go beyond one, and such a value would read as infinity.
+bool fits_float(const Json& j);
 float read_float(const Json& j);
 Vec2 read_vec2(const Json& j);
 Vec3 read_vec3(const Json& j);

@@ -1,10 +1,9 @@
 #include "engine/input/input_event_json.hpp"
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/input/touch.hpp"
 
 namespace engine {
@@ -14,14 +13,9 @@ using nlohmann::json;
 
 json position_json(Vec2 p) { return json::array({p.x, p.y}); }
 
-// JSON numbers go beyond a float; such a value would read as infinity and write back as null.
-bool is_float(const json& v) {
-    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
-}
-
 Vec2 read_position(const json& j, const char* key) {
     const json& p = j.at(key);
-    if (!p.is_array() || p.size() != 2 || !is_float(p[0]) || !is_float(p[1]))
+    if (!p.is_array() || p.size() != 2 || !fits_float(p[0]) || !fits_float(p[1]))
         throw std::invalid_argument(std::string("\"") + key + "\" must be [x, y]");
     return {p[0].get<float>(), p[1].get<float>()};
 }
@@ -91,7 +85,7 @@ InputEvent input_event_from_json(const json& j) {
     }
     if (j.contains("cancel_touches")) return CancelTouchesEvent{};
     if (j.contains("gamepad_axis")) {
-        if (!j.contains("value") || !is_float(j["value"])) throw std::invalid_argument("\"value\" must be a number");
+        if (!j.contains("value") || !fits_float(j["value"])) throw std::invalid_argument("\"value\" must be a number");
         return GamepadAxisEvent{read_name<GamepadAxis>(j, "gamepad_axis", gamepad_axis_from_name),
                                 j["value"].get<float>()};
     }

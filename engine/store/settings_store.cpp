@@ -1,11 +1,11 @@
 #include "engine/store/settings_store.hpp"
 
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/store/file_store_backend.hpp"
@@ -78,7 +78,7 @@ void SettingsStore::load() {
             add(key, v.get<int>());
         });
         read_table(root, kFloats, [&](const std::string& key, const Json& v) {
-            if (!v.is_number() || !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()))
+            if (!fits_float(v))
                 throw BadText("\"" + key + "\" is not a number a float can hold");
             add(key, v.get<float>());
         });
