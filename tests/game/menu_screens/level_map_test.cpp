@@ -112,12 +112,7 @@ TEST_F(LevelMap, PlayPressedBeforeTheHeldLoadExistsWaitsForIt) {
 }
 
 TEST_F(LevelMap, ANewlyUnlockedLevelGetsItsPathGrownAndItsMarker) {
-    _menu::levelka = 6;
-    _menu::uloz_hru();
-    restart();
-    _menu::hrana_levelka = 5;
-    _menu::ukaz_animaciu_cesty = true;
-    _menu::ukaz_hned_levelky = true;
+    back_from_first_win(5);
     seconds(0.2);
     frames(2);
     EXPECT_TRUE(menu().levelky_ukazane);

@@ -60,6 +60,15 @@ void MenuSceneTest::restart(const std::string& scene) {
     open(scene);
 }
 
+void MenuSceneTest::back_from_first_win(int level) {
+    game::_menu::levelka = level + 1;
+    game::_menu::uloz_hru();
+    restart();
+    game::_menu::hrana_levelka = level;
+    game::_menu::ukaz_animaciu_cesty = true;
+    game::_menu::ukaz_hned_levelky = true;
+}
+
 engine::SceneObject& MenuSceneTest::find(const std::string& path) {
     auto* found = scene().find_path(path);
     if (!found) {

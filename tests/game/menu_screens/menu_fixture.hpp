@@ -33,6 +33,9 @@ protected:
     void open(const std::string& scene);
     // A new start of the game: class-wide state reset, the store read again from disk, the menu opened.
     void restart(const std::string& scene = "_menu");
+    // Back in the menu after winning `level` from the map for the first time: the next level is
+    // unlocked and saved, and the map is to show its path growing.
+    void back_from_first_win(int level);
     void seconds(double s) { frames(int(s * 60 + 0.5)); }
 
     engine::SceneObject& find(const std::string& path);

@@ -57,12 +57,7 @@ TEST_F(MenuLook, MapWithProgress) {
 }
 
 TEST_F(MenuLook, PathGrowingAndSinging) {
-    _menu::levelka = 6;
-    _menu::uloz_hru();
-    restart();
-    _menu::hrana_levelka = 5;
-    _menu::ukaz_animaciu_cesty = true;
-    _menu::ukaz_hned_levelky = true;
+    back_from_first_win(5);
     frames(2);
     click("Canvas_gdpr/gdpr_menu/okno/close_btn");
     seconds(1.6);
