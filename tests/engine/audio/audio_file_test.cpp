@@ -19,7 +19,7 @@ using engine::read_audio_file;
 
 namespace {
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / "fixtures";
+const fs::path kFixtures = fs::path(WOBBLE_TEST_FIXTURES_DIR).parent_path() / "engine" / "audio" / "fixtures";
 
 class AudioFileTest : public ::testing::Test {
 protected:
