@@ -11,17 +11,18 @@ namespace {
 
 // Fullscreen on and off from the keyboard, read from the input of the frame.
 class WindowKeys : public engine::System {
-public:
+  public:
     explicit WindowKeys(engine::RenderDevice& device) : device_(device) {}
     void poll_input(engine::Engine& engine) override {
         auto* input_system = engine.system<engine::InputSystem>();
         if (!input_system) return;
         const engine::Input& in = input_system->state();
         bool alt = in.key_held(engine::Key::left_alt) || in.key_held(engine::Key::right_alt);
-        if (in.key_pressed(engine::Key::f11) || (alt && in.key_pressed(engine::Key::enter))) device_.toggle_fullscreen();
+        if (in.key_pressed(engine::Key::f11) || (alt && in.key_pressed(engine::Key::enter)))
+            device_.toggle_fullscreen();
     }
 
-private:
+  private:
     engine::RenderDevice& device_;
 };
 
@@ -29,12 +30,14 @@ private:
 
 engine::RenderDeviceDesc render_device_for(const Options& options) {
     engine::RenderDeviceDesc desc;
-    if (options.headless) desc.mode = options.screenshot.empty() ? engine::RenderMode::none : engine::RenderMode::offscreen;
+    if (options.headless)
+        desc.mode = options.screenshot.empty() ? engine::RenderMode::none : engine::RenderMode::offscreen;
     return desc;
 }
 
 engine::RenderSystem& add_drawing(engine::Engine& engine, const Options& options) {
-    auto& render = engine.add_system<engine::RenderSystem>(std::make_unique<engine::RenderDevice>(render_device_for(options)));
+    auto& render = engine.add_system<engine::RenderSystem>(
+        std::make_unique<engine::RenderDevice>(render_device_for(options)));
     engine::log::info("drawing: " + render.device().description());
     if (render.device().mode() == engine::RenderMode::window) engine.add_system<WindowKeys>(render.device());
     return render;

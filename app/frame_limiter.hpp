@@ -6,14 +6,14 @@
 namespace app {
 
 class FrameLimiter {
-public:
+  public:
     // frames_per_second <= 0: never sleeps.
     explicit FrameLimiter(double frames_per_second, bool display_paces = false);
     // Seconds since the previous call (the first call: one frame), capped at 0.1 s so that a stall
     // does not fling the physics.
     double next_frame();
 
-private:
+  private:
     double frame_seconds_;
     bool display_paces_;
     std::uint64_t last_ = 0;

@@ -46,7 +46,8 @@ std::string first_scene() {
 // Text is on every screen: without the interface font there is no game to show.
 void require_interface_font() {
     const std::string& font = engine::Font::interface_file();
-    if (!std::filesystem::is_regular_file(font)) throw engine::LoadError("missing the interface font " + font);
+    if (!std::filesystem::is_regular_file(font))
+        throw engine::LoadError("missing the interface font " + font);
 }
 
 #ifndef __EMSCRIPTEN__
@@ -105,7 +106,8 @@ int run_game(const Options& options) {
     // Where the game's own files are read from: a packaged game's folders, or a test's copy with some
     // of them missing.
     if (const char* dir = std::getenv("WOBBLE_DATA_DIR"); dir && *dir) engine::paths::set_data_dir(dir);
-    if (const char* dir = std::getenv("WOBBLE_GENERATED_DIR"); dir && *dir) engine::paths::set_generated_dir(dir);
+    if (const char* dir = std::getenv("WOBBLE_GENERATED_DIR"); dir && *dir)
+        engine::paths::set_generated_dir(dir);
     if (const char* file = std::getenv("WOBBLE_FONT"); file && *file) engine::Font::set_interface_file(file);
     try {
         engine::Layers::load(engine::paths::data("layers.json"));

@@ -27,7 +27,8 @@ std::optional<int> stored_generation() {
     const auto score = _menu::pole_score;
     const auto stars = _menu::pole_hviezdy;
     set_progress(generation);
-    const bool whole = _menu::levelka == levelka && _menu::pole_score == score && _menu::pole_hviezdy == stars;
+    const bool whole =
+        _menu::levelka == levelka && _menu::pole_score == score && _menu::pole_hviezdy == stars;
     _menu::levelka = levelka;
     _menu::pole_score = score;
     _menu::pole_hviezdy = stars;

@@ -10,13 +10,13 @@
 namespace app {
 
 class SaveSoak {
-public:
+  public:
     // Reads what is stored; false when it holds no valid generation (the message is printed).
     bool start();
     // Saves the next generation.
     void after_frame();
 
-private:
+  private:
     int generation_ = 0;
 };
 

@@ -26,8 +26,8 @@
 // Declared here: GCC ships the sanitizer runtime without this header.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 #endif
 
 namespace app {
@@ -56,7 +56,9 @@ double memory_mb() {
 #endif
 }
 
-bool finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(engine::Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // The first value of the object that is not finite, or nullptr.
 const char* first_not_finite(const engine::SceneObject& object) {
@@ -76,9 +78,13 @@ const char* first_not_finite(const engine::SceneObject& object) {
 
 Soak::Soak(std::uint64_t seed) : random_(seed) {}
 
-int Soak::between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+int Soak::between(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random_);
+}
 
-bool Soak::chance(double per_frame) { return std::bernoulli_distribution(per_frame)(random_); }
+bool Soak::chance(double per_frame) {
+    return std::bernoulli_distribution(per_frame)(random_);
+}
 
 void Soak::press(engine::Engine& engine, engine::Key key, bool down) {
     if (auto* input = engine.system<engine::InputSystem>()) input->inject(engine::KeyEvent{key, down});
@@ -184,15 +190,16 @@ bool Soak::after_frame(engine::Engine& engine) {
         peaks_[minute] = std::max(peaks_[minute], memory_mb());
     }
     if (frame_ % kFramesPerMinute == 0)
-        std::printf("soak: minute %d in %s: %d level starts, %d deaths, %d goals, %d total restarts, "
-                    "%d trips to the menu\n",
-                    frame_ / kFramesPerMinute, engine.scene().name().c_str(), level_starts_, deaths_, goals_,
-                    total_restarts_, menu_trips_);
+        std::printf(
+            "soak: minute %d in %s: %d level starts, %d deaths, %d goals, %d total restarts, "
+            "%d trips to the menu\n",
+            frame_ / kFramesPerMinute, engine.scene().name().c_str(), level_starts_, deaths_, goals_,
+            total_restarts_, menu_trips_);
     if (frame_ % kCheckEvery != 0) return true;
     for (const auto& object : engine.scene().objects()) {
         if (const char* what = first_not_finite(*object)) {
-            std::printf("soak: frame %d: %s of \"%s\" in %s is not finite\n", frame_, what, object->path().c_str(),
-                        engine.scene().name().c_str());
+            std::printf("soak: frame %d: %s of \"%s\" in %s is not finite\n", frame_, what,
+                        object->path().c_str(), engine.scene().name().c_str());
             return false;
         }
     }
@@ -213,8 +220,8 @@ bool Soak::finish() const {
     const double late = *std::max_element(minute(whole - kWindow), minute(whole));
     const bool flat = late <= early * 1.05 + 0.5;
     if (!flat)
-        std::printf("soak: the %s peak grew from %.1f MB to %.1f MB after the first minutes\n", kMemoryName, early,
-                    late);
+        std::printf("soak: the %s peak grew from %.1f MB to %.1f MB after the first minutes\n", kMemoryName,
+                    early, late);
     return flat;
 }
 

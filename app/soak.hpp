@@ -19,7 +19,7 @@ class Scene;
 namespace app {
 
 class Soak {
-public:
+  public:
     explicit Soak(std::uint64_t seed);
 
     // Queues this frame's input and runs any menu step that is due; call before the frame.
@@ -30,7 +30,7 @@ public:
     // the three after the first (runs under seven minutes only print).
     bool finish() const;
 
-private:
+  private:
     struct HeldKey {
         engine::Key key;
         int release_frame;

@@ -33,7 +33,9 @@ BrowserLoop& browser_loop() {
     return loop;
 }
 
-double page_seconds() { return emscripten_get_now() / 1000.0; }
+double page_seconds() {
+    return emscripten_get_now() / 1000.0;
+}
 
 void run_browser_frame() {
     BrowserLoop& loop = browser_loop();
@@ -75,7 +77,9 @@ void run_frames_in_browser(std::unique_ptr<engine::Engine> engine, const Options
 // The page's view of the running game, for tests and debugging (what --dump writes on the desktop).
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int wobble_frames_run() { return app::browser_loop().frames_run; }
+EMSCRIPTEN_KEEPALIVE int wobble_frames_run() {
+    return app::browser_loop().frames_run;
+}
 
 EMSCRIPTEN_KEEPALIVE double wobble_mean_frame_ms() {
     const app::BrowserLoop& loop = app::browser_loop();

@@ -10,7 +10,7 @@
 namespace {
 
 class BenchBehaviour : public engine::Behaviour {
-public:
+  public:
     float speed = 1;
     int count = 0;
     engine::Ref<engine::SceneObject> target;
@@ -29,11 +29,13 @@ nlohmann::json level_like_scene() {
     for (int g = 0; g < 200; ++g) {
         nlohmann::json children = nlohmann::json::array();
         for (int c = 0; c < 9; ++c)
-            children.push_back({{"name", "child" + std::to_string(c)},
-                                {"position", {c * 0.5, 1.0}},
-                                {"components",
-                                 {{{"type", "BenchBehaviour"}, {"speed", 2.5}, {"target", "@group" + std::to_string(g)}}}}});
-        objects.push_back({{"name", "group" + std::to_string(g)}, {"position", {g * 3.0, 0}}, {"children", children}});
+            children.push_back(
+                {{"name", "child" + std::to_string(c)},
+                 {"position", {c * 0.5, 1.0}},
+                 {"components",
+                  {{{"type", "BenchBehaviour"}, {"speed", 2.5}, {"target", "@group" + std::to_string(g)}}}}});
+        objects.push_back(
+            {{"name", "group" + std::to_string(g)}, {"position", {g * 3.0, 0}}, {"children", children}});
     }
     return {{"name", "bench"}, {"objects", objects}};
 }

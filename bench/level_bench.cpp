@@ -4,11 +4,11 @@
 
 #include "bench_world.hpp"
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -28,7 +28,9 @@
 
 namespace {
 
-std::unique_ptr<engine::Engine> level_engine() { return bench::headless_game("level001"); }
+std::unique_ptr<engine::Engine> level_engine() {
+    return bench::headless_game("level001");
+}
 
 // Runs frames until the held copy is built (it is read on a worker thread).
 void until_copy_prepared(engine::Engine& e) {
@@ -50,7 +52,11 @@ void BM_Level1Restart(benchmark::State& state) {
     }
     engine::TypeRegistry::global().reset_all_class_state();
 }
-BENCHMARK(BM_Level1Restart)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Level1Restart)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_Level1RealTimeFactor(benchmark::State& state) {
     auto e = level_engine();

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::unique_ptr<engine::Engine> playground_engine() { return bench::headless_game("playground"); }
+std::unique_ptr<engine::Engine> playground_engine() {
+    return bench::headless_game("playground");
+}
 
 void BM_PlaygroundRolling60s(benchmark::State& state) {
     constexpr int kFrames = 60 * 60;

@@ -95,7 +95,9 @@ struct Level {
         j.transform().set_position(Vec2{0, 1});
         jelly = &j.add_component<SoftBody>();
     }
-    int terrain_triangles() const { return ground->fill_mesh().triangle_count() + ground->edge_mesh().triangle_count(); }
+    int terrain_triangles() const {
+        return ground->fill_mesh().triangle_count() + ground->edge_mesh().triangle_count();
+    }
 };
 
 void BM_LevelFrameRenderSystem(benchmark::State& state) {
@@ -133,14 +135,18 @@ void BM_LevelFramePlainSdl(benchmark::State& state) {
         float w = sp.rect.w / sp.ppu * ppu, h = sp.rect.h / sp.ppu * ppu;
         SDL_FPoint at = to_px(s->transform().position2());
         SDL_FPoint centre{sp.pivot.x * w, (1 - sp.pivot.y) * h};
-        Copy c{device->texture(sp.sheet->image()), {sp.rect.x, sp.rect.y, sp.rect.w, sp.rect.h},
-               {at.x - centre.x, at.y - centre.y, w, h}, -double(s->transform().rotation()), centre};
+        Copy c{device->texture(sp.sheet->image()),
+               {sp.rect.x, sp.rect.y, sp.rect.w, sp.rect.h},
+               {at.x - centre.x, at.y - centre.y, w, h},
+               -double(s->transform().rotation()),
+               centre};
         (s->object().layer() == Layers::index("pozadie") ? back_copies : copies).push_back(c);
     }
     auto mesh = [&](const LocalMesh& m, const Sprite* sprite, std::vector<SDL_Vertex>& out) {
         const Image& im = sprite->sheet->image();
         for (const auto& v : m.vertices)
-            out.push_back({to_px(v.position), {255, 255, 255, 255},
+            out.push_back({to_px(v.position),
+                           {255, 255, 255, 255},
                            {clamp01((sprite->rect.x + v.uv.x * sprite->rect.w) / im.width()),
                             clamp01((sprite->rect.y + v.uv.y * sprite->rect.h) / im.height())}});
     };
@@ -164,26 +170,33 @@ void BM_LevelFramePlainSdl(benchmark::State& state) {
     body.push_back({to_px({0, 1}), {255, 255, 255, 255}, body_uv(0.5f, 0.5f)});
     for (int i = 0; i < 48; ++i) {
         float a = float(i) / 48 * 2 * kPi;
-        body.push_back({to_px(Vec2{0, 1} + Vec2{std::cos(a), std::sin(a)} * 0.62f), {255, 255, 255, 255},
+        body.push_back({to_px(Vec2{0, 1} + Vec2{std::cos(a), std::sin(a)} * 0.62f),
+                        {255, 255, 255, 255},
                         body_uv(0.5f + 0.5f * std::cos(a), 0.5f - 0.5f * std::sin(a))});
         body_indices.insert(body_indices.end(), {0, 1 + i, 1 + (i + 1) % 48});
     }
-    std::vector<int> fill_indices = level.ground->fill_mesh().indices, edge_indices = level.ground->edge_mesh().indices;
+    std::vector<int> fill_indices = level.ground->fill_mesh().indices,
+                     edge_indices = level.ground->edge_mesh().indices;
     SDL_Texture* soil = device->texture(SpriteLibrary::global().find("fill_soil")->sheet->image());
     SDL_Texture* grass = device->texture(SpriteLibrary::global().find("edge_grass")->sheet->image());
     SDL_Texture* jelly = device->texture(body_image);
     auto copy_all = [&](const std::vector<Copy>& list) {
-        for (const Copy& c : list) SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, SDL_FLIP_NONE);
+        for (const Copy& c : list)
+            SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, SDL_FLIP_NONE);
     };
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
         SDL_RenderClear(r);
         copy_all(back_copies);
-        SDL_RenderGeometry(r, soil, fill.data(), int(fill.size()), fill_indices.data(), int(fill_indices.size()));
-        SDL_RenderGeometry(r, grass, edge.data(), int(edge.size()), edge_indices.data(), int(edge_indices.size()));
+        SDL_RenderGeometry(r, soil, fill.data(), int(fill.size()), fill_indices.data(),
+                           int(fill_indices.size()));
+        SDL_RenderGeometry(r, grass, edge.data(), int(edge.size()), edge_indices.data(),
+                           int(edge_indices.size()));
         copy_all(copies);
-        SDL_RenderGeometry(r, jelly, body.data(), int(body.size()), body_indices.data(), int(body_indices.size()));
-        SDL_RenderGeometry(r, nullptr, dots.data(), int(dots.size()), dot_indices.data(), int(dot_indices.size()));
+        SDL_RenderGeometry(r, jelly, body.data(), int(body.size()), body_indices.data(),
+                           int(body_indices.size()));
+        SDL_RenderGeometry(r, nullptr, dots.data(), int(dots.size()), dot_indices.data(),
+                           int(dot_indices.size()));
         benchmark::DoNotOptimize(r);
     }
 }
@@ -210,8 +223,12 @@ void sprites_300(benchmark::State& state, QuadPath path) {
         painter.flush();
     }
 }
-void BM_Software300SpritesCopyEach(benchmark::State& state) { sprites_300(state, QuadPath::copy_each); }
-void BM_Software300SpritesOneGeometry(benchmark::State& state) { sprites_300(state, QuadPath::geometry); }
+void BM_Software300SpritesCopyEach(benchmark::State& state) {
+    sprites_300(state, QuadPath::copy_each);
+}
+void BM_Software300SpritesOneGeometry(benchmark::State& state) {
+    sprites_300(state, QuadPath::geometry);
+}
 BENCHMARK(BM_Software300SpritesCopyEach)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Software300SpritesOneGeometry)->Unit(benchmark::kMillisecond);
 

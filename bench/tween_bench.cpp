@@ -16,10 +16,14 @@ namespace tween = engine::tween;
 engine::Tween start_one(engine::SceneObject& o, int i) {
     float target = static_cast<float>(i % 17);
     switch (i % 4) {
-        case 0: return tween::move_local(o, engine::Vec3{target, 1, 0}, 0.5 + (i % 7) * 0.1);
-        case 1: return tween::move(o, engine::Vec2{1, target}, 0.7);
-        case 2: return tween::scale(o, 1.5f, 0.3 + (i % 5) * 0.1);
-        default: return tween::rotate_by(o, 360, 1.2);
+        case 0:
+            return tween::move_local(o, engine::Vec3{target, 1, 0}, 0.5 + (i % 7) * 0.1);
+        case 1:
+            return tween::move(o, engine::Vec2{1, target}, 0.7);
+        case 2:
+            return tween::scale(o, 1.5f, 0.3 + (i % 5) * 0.1);
+        default:
+            return tween::rotate_by(o, 360, 1.2);
     }
 }
 

@@ -26,7 +26,8 @@ namespace {
 
 using namespace engine;
 
-SceneObject& element(Scene& scene, SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+SceneObject& element(Scene& scene, SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                     Vec2 size) {
     SceneObject& o = scene.create_object(name, &parent);
     auto& rect = o.add_component<RectTransform>();
     rect.set_anchors(anchor, anchor);
@@ -54,7 +55,8 @@ void BM_HudAndMenuCanvas(benchmark::State& state) {
     canvas.add_component<Canvas>();
 
     std::vector<Label*> labels;
-    const auto label = [&](SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    const auto label = [&](SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                           Vec2 size) {
         Label& l = element(scene, parent, name, anchor, position, size).add_component<Label>();
         l.set_font_size(40);
         labels.push_back(&l);
@@ -65,8 +67,10 @@ void BM_HudAndMenuCanvas(benchmark::State& state) {
     label(canvas, "stars_txt", {0, 1}, {20, -140}, {300, 60});
     const char* icons[] = {"icon_play", "icon_next", "icon_restart", "icon_home"};
     for (int i = 0; i < 4; ++i) {
-        image(scene, canvas, "touch_bg" + std::to_string(i), "button_round", {0, 0}, {40.0f + 150 * i, 40}, {128, 128});
-        image(scene, canvas, "touch_icon" + std::to_string(i), icons[i], {0, 0}, {56.0f + 150 * i, 56}, {96, 96});
+        image(scene, canvas, "touch_bg" + std::to_string(i), "button_round", {0, 0}, {40.0f + 150 * i, 40},
+              {128, 128});
+        image(scene, canvas, "touch_icon" + std::to_string(i), icons[i], {0, 0}, {56.0f + 150 * i, 56},
+              {96, 96});
     }
     image(scene, canvas, "pause", "icon_pause", {1, 1}, {-30, -30}, {96, 96});
     // The options panel over a dimmed screen: frame, title, toggles and buttons with captions, a bar.
@@ -76,12 +80,15 @@ void BM_HudAndMenuCanvas(benchmark::State& state) {
     label(panel, "title", {0.5f, 1}, {0, -30}, {600, 60});
     const char* toggles[] = {"icon_music_on", "icon_sound_on", "icon_music_off", "icon_sound_off"};
     for (int i = 0; i < 4; ++i) {
-        image(scene, panel, "toggle" + std::to_string(i), "button_round", {0, 1}, {20.0f + 120 * i, -90}, {128, 128});
-        image(scene, panel, "toggle_icon" + std::to_string(i), toggles[i], {0, 1}, {36.0f + 120 * i, -106}, {96, 96});
+        image(scene, panel, "toggle" + std::to_string(i), "button_round", {0, 1}, {20.0f + 120 * i, -90},
+              {128, 128});
+        image(scene, panel, "toggle_icon" + std::to_string(i), toggles[i], {0, 1}, {36.0f + 120 * i, -106},
+              {96, 96});
     }
     for (int i = 0; i < 4; ++i) {
         SceneObject& button = image(scene, panel, "button" + std::to_string(i), "button", {0, 0},
-                                    {-380.0f + 320 * i, -110}, {256, 96}).object();
+                                    {-380.0f + 320 * i, -110}, {256, 96})
+                                  .object();
         if (i < 2) image(scene, button, "shine", "", {0.5f, 1}, {0, -6}, {150, 8}).set_color({1, 1, 1, 0.3f});
         label(button, "caption", {0.5f, 0.5f}, {}, {160, 50});
     }
@@ -98,7 +105,8 @@ void BM_HudAndMenuCanvas(benchmark::State& state) {
     const auto rewrite = [&] {
         ++frame;
         for (std::size_t i = 0; i < labels.size(); ++i)
-            labels[i]->set_text(i % 2 ? "<sprite=1>" + std::to_string(frame + int(i)) : "level " + std::to_string(frame % 20));
+            labels[i]->set_text(i % 2 ? "<sprite=1>" + std::to_string(frame + int(i))
+                                      : "level " + std::to_string(frame % 20));
         fill.set_fill_amount(float(frame % 100) / 100.0f);
     };
     const auto draw_frame = [&] {
@@ -120,6 +128,11 @@ void BM_HudAndMenuCanvas(benchmark::State& state) {
     state.counters["elements"] = double(graphics.size());
     state.counters["labels"] = double(labels.size());
 }
-BENCHMARK(BM_HudAndMenuCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HudAndMenuCanvas)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

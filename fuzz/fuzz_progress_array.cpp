@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::clear_log();
     const std::vector<int> decoded = game::stored_int_array::decode(text);
     if (decoded.empty())
-        fuzz::check(text.size() == 4 || !fuzz::logged().empty(), "an array that does not decode was not logged");
+        fuzz::check(text.size() == 4 || !fuzz::logged().empty(),
+                    "an array that does not decode was not logged");
     else
         fuzz::check(game::stored_int_array::decode(game::stored_int_array::encode(decoded)) == decoded,
                     "an array does not encode back to its values");

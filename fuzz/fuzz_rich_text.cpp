@@ -13,7 +13,7 @@ namespace {
 
 // A font whose sizes follow the codepoint, so layout sees varied widths.
 class StepMetrics : public engine::GlyphMetrics {
-public:
+  public:
     float advance(char32_t cp) const override { return float(cp % 13); }
     float kerning(char32_t a, char32_t b) const override { return a == b ? -1.0f : 0.0f; }
     float ascent() const override { return 10; }
@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto items = engine::parse_rich_text(text);
     fuzz::check(items.size() <= text.size(), "more items than bytes");
     for (const auto& item : items)
-        fuzz::check(item.kind != engine::RichTextItem::Kind::sprite || item.sprite >= 0, "a negative sprite number");
+        fuzz::check(item.kind != engine::RichTextItem::Kind::sprite || item.sprite >= 0,
+                    "a negative sprite number");
     if (plain_ascii(text)) {
         fuzz::check(items.size() == text.size(), "plain text lost or gained characters");
         for (std::size_t i = 0; i < items.size(); ++i)
@@ -53,13 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.alignment = engine::TextAlignment((shape >> 7) * 4);
     engine::TextLayout layout;
     const StepMetrics metrics;
-    engine::layout_text(items, metrics,
-                        [](int index) -> std::optional<float> {
-                            if (index > 3) return std::nullopt;
-                            return float(index) * 0.5f;
-                        },
-                        settings, layout);
+    engine::layout_text(
+        items, metrics,
+        [](int index) -> std::optional<float> {
+            if (index > 3) return std::nullopt;
+            return float(index) * 0.5f;
+        },
+        settings, layout);
     for (const auto& glyph : layout.glyphs)
-        fuzz::check(std::isfinite(glyph.origin.x) && std::isfinite(glyph.origin.y), "a glyph placed at no finite point");
+        fuzz::check(std::isfinite(glyph.origin.x) && std::isfinite(glyph.origin.y),
+                    "a glyph placed at no finite point");
     return 0;
 }

@@ -38,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(aside.empty() && fuzz::read_file(file) == input, "an accepted file was moved or changed");
         fuzz::check(store.save(), "an accepted store could not save");
         engine::SettingsStore again(std::make_unique<engine::FileStoreBackend>(file));
-        fuzz::check(fuzz::logged().empty(), "the saved text does not read back: " +
-                                                (fuzz::logged().empty() ? std::string() : fuzz::logged().front()));
+        fuzz::check(fuzz::logged().empty(),
+                    "the saved text does not read back: " +
+                        (fuzz::logged().empty() ? std::string() : fuzz::logged().front()));
         fuzz::check(again.to_text() == store.to_text(), "the saved text reads back different values");
         return 0;
     }

@@ -75,7 +75,9 @@ engine::Engine& game_engine() {
     return *engine;
 }
 
-std::string scratch(const std::string& name) { return scratch_dir() + "/" + name; }
+std::string scratch(const std::string& name) {
+    return scratch_dir() + "/" + name;
+}
 
 void write_file(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -99,7 +101,11 @@ void expect_clear_error(std::string_view message, const std::string& file) {
           "unclear error (should name " + file + " and the fault): " + std::string(message));
 }
 
-const std::vector<std::string>& logged() { return log_lines(); }
-void clear_log() { log_lines().clear(); }
+const std::vector<std::string>& logged() {
+    return log_lines();
+}
+void clear_log() {
+    log_lines().clear();
+}
 
 }  // namespace fuzz

@@ -23,7 +23,8 @@ void make_data_copy(const std::string& copy) {
     const fs::path real = engine::paths::data_dir();
     fs::create_directories(fs::path(copy) / "templates");
     for (const auto& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "templates") fs::create_symlink(entry.path(), fs::path(copy) / entry.path().filename());
+        if (entry.path().filename() != "templates")
+            fs::create_symlink(entry.path(), fs::path(copy) / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(real / "templates"))
         fs::create_symlink(entry.path(), fs::path(copy) / "templates" / entry.path().filename());
     engine::paths::set_data_dir(copy);

@@ -26,7 +26,7 @@ struct ChannelSettings {
 };
 
 class AudioBackend {
-public:
+  public:
     static constexpr float kMinPitch = 0.01f;
     static constexpr float kMaxPitch = 8.0f;
 

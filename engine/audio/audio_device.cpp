@@ -36,7 +36,8 @@ std::unique_ptr<AudioBackend> open_backend(const AudioDeviceDesc& desc) {
 }
 
 bool ends_with(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ struct VoiceSettings {
 };
 
 class AudioDevice {
-public:
+  public:
     // Opens OpenAL Soft unless desc.silent; falls back to silence (logged) when no device opens.
     explicit AudioDevice(const AudioDeviceDesc& desc = {});
     explicit AudioDevice(std::unique_ptr<AudioBackend> backend, AudioMixerDesc mixer = {});
@@ -85,7 +85,7 @@ public:
     // mixer changes.
     void update(double seconds);
 
-private:
+  private:
     struct Voice {
         ChannelId channel;
         VoiceSettings settings;

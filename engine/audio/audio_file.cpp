@@ -28,7 +28,8 @@ PcmData read_wav(const std::string& path) {
 
     const int channels = wav_format.channels > 2 ? 2 : wav_format.channels;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wav_format.format, wav_format.channels, wav_format.freq, AUDIO_S16SYS, Uint8(channels), wav_format.freq) < 0)
+    if (SDL_BuildAudioCVT(&cvt, wav_format.format, wav_format.channels, wav_format.freq, AUDIO_S16SYS,
+                          Uint8(channels), wav_format.freq) < 0)
         fail(path, SDL_GetError());
     std::vector<Uint8> work(std::size_t(length) * std::size_t(cvt.len_mult));
     std::memcpy(work.data(), raw, length);
@@ -50,7 +51,8 @@ PcmData read_ogg(const std::string& path) {
     if (ov_fopen(path.c_str(), &file) != 0) fail(path, "not an Ogg Vorbis file");
     std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&file, &ov_clear);
     const vorbis_info* info = ov_info(&file, -1);
-    if (!info || info->channels < 1 || info->channels > 2) fail(path, "only mono and stereo Ogg files are read");
+    if (!info || info->channels < 1 || info->channels > 2)
+        fail(path, "only mono and stereo Ogg files are read");
 
     PcmData pcm;
     pcm.channels = info->channels;

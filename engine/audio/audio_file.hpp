@@ -10,7 +10,7 @@ namespace engine {
 
 // The file is missing, unreadable or not sound; the message names the file and the reason.
 class AudioFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -36,7 +36,8 @@ bool AudioMixer::get_float(std::string_view parameter, float& decibels) const {
 }
 
 bool AudioMixer::has_group(std::string_view group) const {
-    return std::any_of(groups_.begin(), groups_.end(), [&](const MixerGroupDesc& g) { return g.name == group; });
+    return std::any_of(groups_.begin(), groups_.end(),
+                       [&](const MixerGroupDesc& g) { return g.name == group; });
 }
 
 float AudioMixer::group_gain(std::string_view group) const {

@@ -25,7 +25,7 @@ struct AudioMixerDesc {
 };
 
 class AudioMixer {
-public:
+  public:
     explicit AudioMixer(AudioMixerDesc desc = {});
 
     // Sets an exposed parameter in dB. False (logged) when no group exposes that name.
@@ -39,7 +39,7 @@ public:
     // Grows with every change, so listeners can tell that gains must be refreshed.
     std::uint64_t revision() const { return revision_; }
 
-private:
+  private:
     std::vector<MixerGroupDesc> groups_;
     std::uint64_t revision_ = 0;
 };

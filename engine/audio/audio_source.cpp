@@ -136,15 +136,20 @@ std::vector<VoiceId> AudioSource::voices() const {
 void AudioSource::on_create() {
     loaded_clip();
     if (!group_.empty() && !device().mixer().has_group(group_))
-        log::warning("audio: " + object().path() + " routes to no mixer group \"" + group_ + "\"; heard at unity");
+        log::warning("audio: " + object().path() + " routes to no mixer group \"" + group_ +
+                     "\"; heard at unity");
 }
 
 void AudioSource::on_enable() {
     if (play_on_create_) play();
 }
 
-void AudioSource::on_disable() { stop(); }
+void AudioSource::on_disable() {
+    stop();
+}
 
-void AudioSource::on_destroy() { stop(); }
+void AudioSource::on_destroy() {
+    stop();
+}
 
 }  // namespace engine

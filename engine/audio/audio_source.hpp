@@ -25,7 +25,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     static TypeInfo describe();
 
     std::string clip() const { return clip_name_; }
@@ -60,7 +60,7 @@ public:
     void on_disable() override;
     void on_destroy() override;
 
-private:
+  private:
     struct OneShot {
         VoiceId voice;
         float scale;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void AudioSystem::advance(Engine& engine) { device_.update(engine.time().unscaled_delta); }
+void AudioSystem::advance(Engine& engine) {
+    device_.update(engine.time().unscaled_delta);
+}
 
 }  // namespace engine

@@ -8,13 +8,13 @@
 namespace engine {
 
 class AudioSystem : public System {
-public:
+  public:
     explicit AudioSystem(const AudioDeviceDesc& desc = {}) : device_(desc) {}
 
     AudioDevice& device() { return device_; }
     void advance(Engine& engine) override;
 
-private:
+  private:
     AudioDevice device_;
 };
 

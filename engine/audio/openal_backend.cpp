@@ -32,7 +32,8 @@ void apply(ALuint source, const ChannelSettings& s) {
 std::unique_ptr<OpenAlBackend> OpenAlBackend::open(const std::string& device_name, int max_channels) {
     ALCdevice* device = alcOpenDevice(device_name.empty() ? nullptr : device_name.c_str());
     if (!device)
-        throw AudioDeviceError("no sound device" + (device_name.empty() ? std::string() : " \"" + device_name + "\""));
+        throw AudioDeviceError("no sound device" +
+                               (device_name.empty() ? std::string() : " \"" + device_name + "\""));
     const ALCchar* opened = alcGetString(device, ALC_DEVICE_SPECIFIER);
     std::string name = std::string("OpenAL Soft: ") + (opened ? opened : "default device");
     ALCcontext* context = create_context(device, nullptr, name);
@@ -40,13 +41,18 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::open(const std::string& device_nam
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::open_in_memory(int sample_rate, int max_channels) {
-    auto open_loopback =
-        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto open_loopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     if (!open_loopback) throw AudioDeviceError("this OpenAL has no in-memory device");
     ALCdevice* device = open_loopback(nullptr);
     if (!device) throw AudioDeviceError("cannot open an in-memory sound device");
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, sample_rate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 sample_rate,
+                                 0};
     ALCcontext* context = create_context(device, attributes, "the in-memory device");
     return std::unique_ptr<OpenAlBackend>(
         new OpenAlBackend(device, context, "OpenAL Soft: in memory", max_channels, true));
@@ -54,7 +60,11 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::open_in_memory(int sample_rate, in
 
 OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context, std::string name, int max_channels,
                              bool in_memory)
-    : device_(device), context_(context), name_(std::move(name)), max_channels_(max_channels), in_memory_(in_memory) {}
+    : device_(device),
+      context_(context),
+      name_(std::move(name)),
+      max_channels_(max_channels),
+      in_memory_(in_memory) {}
 
 OpenAlBackend::~OpenAlBackend() {
     make_current();
@@ -157,7 +167,8 @@ void OpenAlBackend::set_listener_gain(float gain) {
 std::vector<std::int16_t> OpenAlBackend::render(int frames) {
     if (!in_memory_ || frames <= 0) return {};
     std::vector<std::int16_t> out(std::size_t(frames) * 2);
-    auto render_samples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
+    auto render_samples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
     make_current();
     render_samples(device_, out.data(), frames);
     return out;

@@ -12,16 +12,15 @@
 
 #include "engine/audio/audio_backend.hpp"
 
-
 namespace engine {
 
 class AudioDeviceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class OpenAlBackend : public AudioBackend {
-public:
+  public:
     // The named output (empty: the system's default). Throws AudioDeviceError when none opens.
     static std::unique_ptr<OpenAlBackend> open(const std::string& device_name, int max_channels = 128);
     // A device that plays into memory, mixed only when render() asks (OpenAL Soft's loopback device):
@@ -43,7 +42,7 @@ public:
     // In-memory devices only (others give nothing): mixes the next frames, interleaved left, right.
     std::vector<std::int16_t> render(int frames);
 
-private:
+  private:
     OpenAlBackend(ALCdevice* device, ALCcontext* context, std::string name, int max_channels, bool in_memory);
     void make_current() const;
     // A free OpenAL source from the pool (made on demand up to the limit), or 0.

@@ -9,7 +9,9 @@ BufferId SilentBackend::create_buffer(const PcmData& pcm) {
     return next_buffer_++;
 }
 
-void SilentBackend::destroy_buffer(BufferId buffer) { buffers_.erase(buffer); }
+void SilentBackend::destroy_buffer(BufferId buffer) {
+    buffers_.erase(buffer);
+}
 
 ChannelId SilentBackend::start(BufferId buffer, const ChannelSettings& settings) {
     auto it = buffers_.find(buffer);
@@ -22,7 +24,9 @@ void SilentBackend::change(ChannelId channel, const ChannelSettings& settings) {
     if (auto it = channels_.find(channel); it != channels_.end()) it->second.settings = settings;
 }
 
-void SilentBackend::stop(ChannelId channel) { channels_.erase(channel); }
+void SilentBackend::stop(ChannelId channel) {
+    channels_.erase(channel);
+}
 
 bool SilentBackend::playing(ChannelId channel) const {
     auto it = channels_.find(channel);

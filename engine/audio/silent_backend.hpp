@@ -8,7 +8,7 @@
 namespace engine {
 
 class SilentBackend : public AudioBackend {
-public:
+  public:
     explicit SilentBackend(int max_channels = 128) : max_channels_(max_channels) {}
 
     std::string name() const override { return "silent"; }
@@ -22,7 +22,7 @@ public:
     void set_listener_gain(float) override {}
     void advance(double seconds) override;
 
-private:
+  private:
     struct Channel {
         double duration;
         double position = 0;  // seconds into the buffer

@@ -18,7 +18,7 @@ class Collider;
 struct Collision;
 
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() { is_behaviour_ = true; }
 
     virtual void on_frame() {}

@@ -7,8 +7,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
-Scene& Component::scene() const { return object_->scene(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
 void Component::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -20,7 +20,7 @@ class Transform;
 struct TypeInfo;
 
 class Component {
-public:
+  public:
     virtual ~Component();
     Component() = default;
     Component(const Component&) = delete;
@@ -47,7 +47,10 @@ public:
     virtual void on_destroy() {}
 
     // Set by the scene machinery; not for game code.
-    void attach(SceneObject& object, const TypeInfo& type) { object_ = &object; type_ = &type; }
+    void attach(SceneObject& object, const TypeInfo& type) {
+        object_ = &object;
+        type_ = &type;
+    }
     bool is_behaviour() const { return is_behaviour_; }
     bool first_active_done() const { return first_active_done_; }
     void mark_first_active_done() { first_active_done_ = true; }
@@ -59,10 +62,10 @@ public:
     void mark_destroying() { destroying_ = true; }
     Lifetime& lifetime_mut() { return lifetime_; }
 
-protected:
+  protected:
     bool is_behaviour_ = false;
 
-private:
+  private:
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     Lifetime lifetime_;

@@ -26,7 +26,9 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::has_current() { return g_current != nullptr; }
+bool Engine::has_current() {
+    return g_current != nullptr;
+}
 
 void Engine::step_physics() {
     physics_accumulator_ += time_.delta;

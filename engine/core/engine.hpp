@@ -12,7 +12,7 @@
 namespace engine {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -49,7 +49,7 @@ public:
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
-private:
+  private:
     void step_physics();
     void end_of_frame();
 

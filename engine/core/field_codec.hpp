@@ -19,7 +19,7 @@ class SceneObject;
 
 // A field value of the wrong shape; the loader adds file, object, component and field.
 class FieldError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -151,7 +151,7 @@ struct FieldCodec<std::vector<T>> {
         for (std::size_t i = 0; i < from.size(); ++i) copy_field_value(from[i], to[i], ctx);
     }
 
-private:
+  private:
     template <class U>
     static void copy_field_value(const U& from, U& to, const FieldContext& ctx) {
         if constexpr (requires { FieldCodec<U>::copy(from, to, ctx); })

@@ -38,7 +38,8 @@ void Layers::load(const std::string& file) {
     if (list.size() > kLayerCount) throw LoadError(file + ": layers: at most 32 names");
     std::array<std::string, kLayerCount> names;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) throw LoadError(file + ": layers: item " + std::to_string(i) + ": expected a string");
+        if (!list[i].is_string())
+            throw LoadError(file + ": layers: item " + std::to_string(i) + ": expected a string");
         names[i] = list[i].get<std::string>();
     }
     table() = names;

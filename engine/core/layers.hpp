@@ -13,7 +13,7 @@ using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = 0xffffffffu;
 
 class Layers {
-public:
+  public:
     // -1 when no layer has that name.
     static int index(std::string_view name);
     static const std::string& name(int index);
@@ -24,7 +24,7 @@ public:
     static void reset();
     static LayerMask mask(std::initializer_list<std::string_view> names);
 
-private:
+  private:
     static std::array<std::string, kLayerCount>& table();
 };
 

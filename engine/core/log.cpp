@@ -30,10 +30,14 @@ State& state() {
 
 const char* prefix(Level level) {
     switch (level) {
-        case Level::debug: return "debug";
-        case Level::info: return "info";
-        case Level::warning: return "warning";
-        case Level::error: return "error";
+        case Level::debug:
+            return "debug";
+        case Level::info:
+            return "info";
+        case Level::warning:
+            return "warning";
+        case Level::error:
+            return "error";
     }
     return "";
 }
@@ -46,7 +50,8 @@ void write(Level level, std::string_view message) {
     {
         std::lock_guard lock(s.mutex);
         if ((!s.enabled && !s.forced && level < Level::error) || level < s.minimum) return;
-        if (s.to_stderr) std::fprintf(stderr, "[%s] %.*s\n", prefix(level), int(message.size()), message.data());
+        if (s.to_stderr)
+            std::fprintf(stderr, "[%s] %.*s\n", prefix(level), int(message.size()), message.data());
         sinks = s.sinks;
     }
     for (auto& [id, sink] : sinks) sink(level, message);

@@ -17,20 +17,45 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
     constexpr float length_squared() const { return x * x + y * y; }
-    Vec2 normalized() const { float l = length(); return l > 1e-9f ? Vec2{x / l, y / l} : Vec2{}; }
+    Vec2 normalized() const {
+        float l = length();
+        return l > 1e-9f ? Vec2{x / l, y / l} : Vec2{};
+    }
 };
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
-constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-constexpr float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
+constexpr float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+constexpr float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline float distance(Vec2 a, Vec2 b) {
+    return (a - b).length();
+}
 // The game's equality of two points: squared distance below 1e-10.
-constexpr bool nearly_equal(Vec2 a, Vec2 b) { return (a - b).length_squared() < 1e-10f; }
+constexpr bool nearly_equal(Vec2 a, Vec2 b) {
+    return (a - b).length_squared() < 1e-10f;
+}
 inline Vec2 rotate(Vec2 v, float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -51,18 +76,32 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
-constexpr float clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
-constexpr float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-constexpr float lerp_unclamped(float a, float b, float t) { return a + (b - a) * t; }
-constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * clamp01(t); }
-constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * clamp01(t); }
+constexpr float clamp01(float t) {
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
+constexpr float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+constexpr float lerp_unclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 constexpr Color lerp(Color a, Color b, float t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
 // Inverse of lerp, clamped; a degenerate range reads as 0.
-constexpr float invlerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
+constexpr float invlerp(float a, float b, float v) {
+    return a == b ? 0.0f : clamp01((v - a) / (b - a));
+}
 // +1 for v >= 0, -1 otherwise (zero counts as positive).
-constexpr float sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+constexpr float sign(float v) {
+    return v >= 0 ? 1.0f : -1.0f;
+}
 // An angle brought into [0, 360).
 inline float normalize_angle(float degrees) {
     float a = std::fmod(degrees, 360.0f);

@@ -10,9 +10,13 @@ std::mt19937_64& generator() {
 }
 }  // namespace
 
-void seed(std::uint64_t s) { generator().seed(s); }
+void seed(std::uint64_t s) {
+    generator().seed(s);
+}
 
-float value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator()); }
+float value() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator());
+}
 
 float range(float min, float max) {
     if (max <= min) return min;

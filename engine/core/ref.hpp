@@ -7,7 +7,7 @@
 namespace engine {
 
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
@@ -15,13 +15,13 @@ public:
     // Called when the owner is really destroyed; every Ref to it reads empty from then on.
     void end() { token_.reset(); }
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { reset(target); }
@@ -39,7 +39,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     T* target_ = nullptr;
     std::weak_ptr<char> alive_;
 };

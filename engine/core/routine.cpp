@@ -7,7 +7,8 @@ void Routine::tick(double scaled_dt, double unscaled_dt) {
     auto& p = handle_.promise();
     if (p.waiting) {
         switch (p.wait.kind) {
-            case RoutineWait::Kind::frame: break;
+            case RoutineWait::Kind::frame:
+                break;
             case RoutineWait::Kind::scaled_seconds:
                 p.remaining -= scaled_dt;
                 if (p.remaining > 1e-9) return;

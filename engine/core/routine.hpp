@@ -19,20 +19,28 @@ struct RoutineWait {
     std::function<bool()> condition;
 };
 
-inline RoutineWait next_frame() { return {}; }
-inline RoutineWait seconds(double s) { return {RoutineWait::Kind::scaled_seconds, s, {}}; }
-inline RoutineWait seconds_unscaled(double s) { return {RoutineWait::Kind::unscaled_seconds, s, {}}; }
+inline RoutineWait next_frame() {
+    return {};
+}
+inline RoutineWait seconds(double s) {
+    return {RoutineWait::Kind::scaled_seconds, s, {}};
+}
+inline RoutineWait seconds_unscaled(double s) {
+    return {RoutineWait::Kind::unscaled_seconds, s, {}};
+}
 inline RoutineWait until(std::function<bool()> condition) {
     return {RoutineWait::Kind::condition, 0, std::move(condition)};
 }
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         double remaining = 0;
         bool waiting = false;
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         // Starts suspended: the scheduler runs the first stretch in the next routine stage.
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -63,7 +71,7 @@ public:
     // Advances by one routine stage; resumes when the current wait is over.
     void tick(double scaled_dt, double unscaled_dt);
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -101,7 +101,7 @@ namespace {
 
 // Maps originals to copies while an object tree is copied.
 class CopyContext : public FieldContext {
-public:
+  public:
     std::unordered_map<const SceneObject*, SceneObject*> map;
     void defer_reference(const std::string&, std::function<void(SceneObject&)>) override {}
     SceneObject* map_object(SceneObject* original) const override {
@@ -229,7 +229,8 @@ void Scene::discard_unborn(SceneObject& root) {
     collect_subtree(root, subtree);
     std::unordered_set<const SceneObject*> dead(subtree.begin(), subtree.end());
     auto on_dead_object = [&](Component* c) { return dead.count(&c->object()) > 0; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), on_dead_object), components_.end());
+    components_.erase(std::remove_if(components_.begin(), components_.end(), on_dead_object),
+                      components_.end());
     pending_create_.erase(std::remove_if(pending_create_.begin(), pending_create_.end(), on_dead_object),
                           pending_create_.end());
     root.transform_.detach_from_parent();
@@ -241,7 +242,8 @@ void Scene::discard_unborn(SceneObject& root) {
 
 SceneObject* Scene::find(std::string_view name, bool include_inactive) const {
     for (const auto& o : objects_)
-        if (o->name() == name && !o->destroying() && (include_inactive || o->active_in_hierarchy())) return o.get();
+        if (o->name() == name && !o->destroying() && (include_inactive || o->active_in_hierarchy()))
+            return o.get();
     return nullptr;
 }
 
@@ -346,12 +348,14 @@ void Scene::move_object_to(SceneObject& root, Scene& target) {
     auto moved_component = [&](Component* c) { return moving.count(&c->object()) > 0; };
     for (Component* c : components_)
         if (moved_component(c)) target.components_.push_back(c);
-    components_.erase(std::remove_if(components_.begin(), components_.end(), moved_component), components_.end());
+    components_.erase(std::remove_if(components_.begin(), components_.end(), moved_component),
+                      components_.end());
     for (auto& slot : routines_)
         if (slot.owner && moving.count(&slot.owner->object())) target.routines_.push_back(std::move(slot));
     // Moved-from slots read as ownerless.
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) { return !s.owner; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) { return !s.owner; }),
+        routines_.end());
     roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
     target.roots_.push_back(&root);
 }

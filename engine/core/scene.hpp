@@ -19,12 +19,12 @@ namespace engine {
 // Per-scene state of a system, created on first use by Scene::extension<T>(); destroyed after the
 // scene's objects.
 class SceneExtension {
-public:
+  public:
     virtual ~SceneExtension() = default;
 };
 
 class Scene {
-public:
+  public:
     // held: built off-thread; Scene::release_creation makes it live on the main thread.
     explicit Scene(std::string name, std::string file = {}, bool held = false);
     ~Scene();
@@ -87,7 +87,7 @@ public:
     void notify_hierarchy_changed(SceneObject& object);
     void on_root_changed(SceneObject& object, bool is_root);
 
-private:
+  private:
     struct RoutineSlot {
         std::uint64_t id;
         Ref<Behaviour> owner;

@@ -33,9 +33,9 @@ Json read_json_file(const std::string& file) {
 namespace {
 
 const std::map<std::string, bool, std::less<>> kObjectKeys = {
-    {"name", true},  {"tag", true},      {"layer", true},      {"active", true},   {"position", true},
-    {"rotation", true}, {"scale", true}, {"keep_alive", true}, {"components", true}, {"children", true},
-    {"template", true}, {"overrides", true}};
+    {"name", true},       {"tag", true},      {"layer", true},    {"active", true},
+    {"position", true},   {"rotation", true}, {"scale", true},    {"keep_alive", true},
+    {"components", true}, {"children", true}, {"template", true}, {"overrides", true}};
 
 struct PendingReference {
     std::string path;
@@ -46,7 +46,7 @@ struct PendingReference {
 
 // Builds one file's objects. Errors carry "file: object "path": component T: field "f": ...".
 class Builder : public FieldContext {
-public:
+  public:
     Builder(const TypeRegistry& registry, Scene& scene, std::string file)
         : registry_(registry), scene_(scene), file_(std::move(file)) {}
 
@@ -104,14 +104,16 @@ public:
         }
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& what) const { throw LoadError(where() + ": " + what); }
 
     std::string where() const {
         std::string w = file_;
         for (std::size_t i = 0; i < template_stack_.size(); ++i)
-            w += (i == 0 ? ": in template \"" : " > \"") + template_stack_[i] + "\"" +
-                 (i + 1 == template_stack_.size() ? " (" + SceneLoader::template_file(template_stack_[i]) + ")" : "");
+            w +=
+                (i == 0 ? ": in template \"" : " > \"") + template_stack_[i] + "\"" +
+                (i + 1 == template_stack_.size() ? " (" + SceneLoader::template_file(template_stack_[i]) + ")"
+                                                 : "");
         if (!object_path_.empty()) {
             std::string p;
             for (const auto& part : object_path_) p += (p.empty() ? "" : "/") + part;
@@ -156,7 +158,8 @@ private:
                 Vec3 p = read_vec3(desc["position"]);
                 t.set_local_position(p);
             });
-        if (desc.contains("rotation")) with_field("rotation", [&] { t.set_local_rotation(read_float(desc["rotation"])); });
+        if (desc.contains("rotation"))
+            with_field("rotation", [&] { t.set_local_rotation(read_float(desc["rotation"])); });
         if (desc.contains("scale"))
             with_field("scale", [&] {
                 const Json& s = desc["scale"];
@@ -313,7 +316,9 @@ std::string SceneLoader::resolve_scene_file(const std::string& name_or_file) {
     return paths::data("scenes/" + name_or_file + ".json");
 }
 
-std::string SceneLoader::template_file(const std::string& name) { return paths::data("templates/" + name + ".json"); }
+std::string SceneLoader::template_file(const std::string& name) {
+    return paths::data("templates/" + name + ".json");
+}
 
 std::shared_ptr<const Json> SceneLoader::read_template(const std::string& name) {
     std::lock_guard lock(template_mutex());
@@ -338,9 +343,11 @@ std::unique_ptr<Scene> SceneLoader::load_file(const std::string& file, bool live
 }
 
 std::unique_ptr<Scene> SceneLoader::load_json(const Json& doc, const std::string& file, bool live) {
-    if (!doc.is_object()) throw LoadError(file + ": expected a scene object {\"name\": ..., \"objects\": [...]}");
+    if (!doc.is_object())
+        throw LoadError(file + ": expected a scene object {\"name\": ..., \"objects\": [...]}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "name" && it.key() != "objects") throw LoadError(file + ": unknown key \"" + it.key() + "\"");
+        if (it.key() != "name" && it.key() != "objects")
+            throw LoadError(file + ": unknown key \"" + it.key() + "\"");
     std::string name = std::filesystem::path(file).stem().string();
     if (doc.contains("name")) {
         if (!doc["name"].is_string()) throw LoadError(file + ": field \"name\": expected a string");
@@ -368,7 +375,8 @@ SceneObject& SceneLoader::instantiate_template(Scene& scene, const std::string& 
         Builder builder(registry_, scene, "template instance \"" + name + "\"");
         SceneObject& root = builder.build_object(desc, parent);
         builder.resolve_references();
-        builder.check_world_placements(before, ": in template \"" + name + "\" (" + template_file(name) + ")");
+        builder.check_world_placements(before,
+                                       ": in template \"" + name + "\" (" + template_file(name) + ")");
         scene.release_creation();
         return root;
     } catch (...) {

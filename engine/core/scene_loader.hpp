@@ -19,12 +19,12 @@ class SceneObject;
 class TypeRegistry;
 
 class LoadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(const TypeRegistry& registry);
 
     // Reads the scene file into a new scene. With live = false the scene is built without running
@@ -35,8 +35,8 @@ public:
 
     // Instantiates data/templates/<name>.json into a live scene; overrides uses the object schema
     // (name, position, rotation, scale, components, ...).
-    SceneObject& instantiate_template(Scene& scene, const std::string& name, const nlohmann::json& overrides = {},
-                                      SceneObject* parent = nullptr);
+    SceneObject& instantiate_template(Scene& scene, const std::string& name,
+                                      const nlohmann::json& overrides = {}, SceneObject* parent = nullptr);
 
     // A scene name ("level001") or a path to a .json file, resolved to a file path.
     static std::string resolve_scene_file(const std::string& name_or_file);
@@ -45,7 +45,7 @@ public:
     static std::shared_ptr<const nlohmann::json> read_template(const std::string& name);
     static void clear_template_cache();
 
-private:
+  private:
     const TypeRegistry& registry_;
 };
 

@@ -11,11 +11,15 @@ AsyncLoad::~AsyncLoad() {
     if (worker_.joinable()) worker_.join();
 }
 
-float AsyncLoad::progress() const { return done_.load() ? 1.0f : progress_.load(); }
+float AsyncLoad::progress() const {
+    return done_.load() ? 1.0f : progress_.load();
+}
 
 SceneManager::SceneManager() : active_(std::make_unique<Scene>("empty")) {}
 
-SceneManager::~SceneManager() { shutdown(); }
+SceneManager::~SceneManager() {
+    shutdown();
+}
 
 void SceneManager::shutdown() {
     for (auto& load : loads_)
@@ -31,7 +35,9 @@ void SceneManager::load_now(const std::string& name_or_file) {
     swap_in(std::move(scene));
 }
 
-void SceneManager::set_active(std::unique_ptr<Scene> scene) { swap_in(std::move(scene)); }
+void SceneManager::set_active(std::unique_ptr<Scene> scene) {
+    swap_in(std::move(scene));
+}
 
 void SceneManager::load(const std::string& name_or_file) {
     SceneLoader loader(TypeRegistry::global());

@@ -22,7 +22,7 @@ namespace engine {
 class TypeRegistry;
 
 class AsyncLoad {
-public:
+  public:
     ~AsyncLoad();
     const std::string& scene_name() const { return name_; }
     float progress() const;
@@ -34,7 +34,7 @@ public:
     bool allow_activation() const { return allow_activation_.load(); }
     bool prepared() const { return prepared_.load(); }
 
-private:
+  private:
     friend class SceneManager;
     std::string name_;
     std::string file_;
@@ -50,7 +50,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     SceneManager();
     ~SceneManager();
 
@@ -75,7 +75,7 @@ public:
     // Threads off: background loads build on the main thread at the next end of frame.
     void set_threaded(bool threaded) { threaded_ = threaded; }
 
-private:
+  private:
     void swap_in(std::unique_ptr<Scene> scene);
     void build(AsyncLoad& load);
 

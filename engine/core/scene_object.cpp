@@ -6,7 +6,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() {
     for (auto& c : components_) c->lifetime_mut().end();
@@ -23,7 +24,9 @@ void SceneObject::set_active(bool active) {
     scene_->notify_hierarchy_changed(*this);
 }
 
-SceneObject* SceneObject::parent() const { return transform_.parent() ? &transform_.parent()->object() : nullptr; }
+SceneObject* SceneObject::parent() const {
+    return transform_.parent() ? &transform_.parent()->object() : nullptr;
+}
 
 void SceneObject::set_keep_alive(bool keep) {
     if (keep && transform_.parent()) transform_.set_parent(nullptr, true);
@@ -77,6 +80,8 @@ Component* SceneObject::get_component(const TypeInfo& type) const {
     return nullptr;
 }
 
-void SceneObject::destroy_component(Component& component) { scene_->destroy(component); }
+void SceneObject::destroy_component(Component& component) {
+    scene_->destroy(component);
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class Scene;
 struct TypeInfo;
 
 class SceneObject {
-public:
+  public:
     SceneObject(Scene& scene, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -74,7 +74,7 @@ public:
     // Removal is deferred like object destruction.
     void destroy_component(Component& component);
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     template <class T>

@@ -8,7 +8,7 @@ class Engine;
 class Scene;
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     // Stage 1: read events and device state.
     virtual void poll_input(Engine&) {}

@@ -7,11 +7,11 @@ namespace engine {
 
 struct Time {
     static constexpr double kPhysicsStep = 0.02;
-    double delta = 0;             // scaled seconds since the previous frame
-    double unscaled_delta = 0;    // real seconds since the previous frame (fixed 1/60 s headless)
-    double time = 0;              // scaled game clock
-    double unscaled_time = 0;     // real clock since start
-    double scene_start = 0;       // scaled clock when the active scene was loaded
+    double delta = 0;           // scaled seconds since the previous frame
+    double unscaled_delta = 0;  // real seconds since the previous frame (fixed 1/60 s headless)
+    double time = 0;            // scaled game clock
+    double unscaled_time = 0;   // real clock since start
+    double scene_start = 0;     // scaled clock when the active scene was loaded
     float time_scale = 1;
     std::uint64_t frame = 0;
     // True while physics-step callbacks run (delta there is the step).

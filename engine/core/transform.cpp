@@ -36,11 +36,14 @@ float Transform::rotation() const {
 
 Vec2 Transform::lossy_scale() const {
     Vec2 s = local_scale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = {s.x * p->local_scale_.x, s.y * p->local_scale_.y};
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s = {s.x * p->local_scale_.x, s.y * p->local_scale_.y};
     return s;
 }
 
-static float safe_divide(float v, float by) { return by == 0 ? 0 : v / by; }
+static float safe_divide(float v, float by) {
+    return by == 0 ? 0 : v / by;
+}
 
 void Transform::set_position(Vec3 p) {
     if (!parent_) {

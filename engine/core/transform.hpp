@@ -11,7 +11,7 @@ namespace engine {
 class SceneObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -53,7 +53,7 @@ public:
     // hand-made move from their own writes.
     unsigned revision() const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     void detach_from_parent();

@@ -13,19 +13,20 @@ namespace engine {
 
 template <class T>
 void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::read(Ref<T>& v, const Json& j,
-                                                                                  FieldContext& ctx) {
+                                                                                 FieldContext& ctx) {
     if (j.is_null()) {
         v.reset();
         return;
     }
     auto [path, type_name] = split_reference(j);
     ctx.defer_reference(path, [&v, path = path, type_name = type_name](SceneObject& target) {
-        Component* found = type_name.empty() ? target.get_component<T>()
-                                              : find_component_by_type_name(target, type_name);
+        Component* found =
+            type_name.empty() ? target.get_component<T>() : find_component_by_type_name(target, type_name);
         T* typed = dynamic_cast<T*>(found);
         if (!typed)
-            throw FieldError("no component " + (type_name.empty() ? std::string("of the expected type") : type_name) +
-                             " on '" + path + "'");
+            throw FieldError("no component " +
+                             (type_name.empty() ? std::string("of the expected type") : type_name) + " on '" +
+                             path + "'");
         v.reset(typed);
     });
 }
@@ -37,8 +38,9 @@ Json FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::writ
 }
 
 template <class T>
-void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::copy(const Ref<T>& from, Ref<T>& to,
-                                                                                  const FieldContext& ctx) {
+void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::copy(const Ref<T>& from,
+                                                                                 Ref<T>& to,
+                                                                                 const FieldContext& ctx) {
     T* original = from.get();
     if (!original) {
         to.reset();
@@ -57,7 +59,7 @@ void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::copy
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(std::string name) {
         info_.name = std::move(name);
         if constexpr (!std::is_abstract_v<T>) info_.create = [] { return std::make_unique<T>(); };
@@ -109,16 +111,14 @@ public:
 
     template <class C>
     TypeBuilder& operation(std::string name, void (C::*fn)()) {
-        info_.operations.push_back({std::move(name), false, [fn](Component& c, SceneObject*) {
-                                        (static_cast<T&>(c).*fn)();
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), false, [fn](Component& c, SceneObject*) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     template <class C>
     TypeBuilder& operation(std::string name, void (C::*fn)(SceneObject*)) {
-        info_.operations.push_back({std::move(name), true, [fn](Component& c, SceneObject* arg) {
-                                        (static_cast<T&>(c).*fn)(arg);
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), true, [fn](Component& c, SceneObject* arg) { (static_cast<T&>(c).*fn)(arg); }});
         return *this;
     }
 
@@ -145,7 +145,7 @@ public:
     // The builder is spent afterwards (it moves its description out).
     operator TypeInfo() { return std::move(info_); }
 
-private:
+  private:
     TypeInfo info_;
 };
 

@@ -21,7 +21,7 @@ class SceneObject;
 
 // Reference resolution and copying context handed to field readers.
 class FieldContext {
-public:
+  public:
     virtual ~FieldContext() = default;
     // A reference written in data as "@path" or "@path#Type"; resolved after the whole file is built.
     // The callback gets the object (nullptr never: unresolvable paths are load errors).

@@ -9,7 +9,9 @@ TypeRegistry& TypeRegistry::global() {
     return registry;
 }
 
-void TypeRegistry::add(const TypeInfo& info) { types_[info.name] = &info; }
+void TypeRegistry::add(const TypeInfo& info) {
+    types_[info.name] = &info;
+}
 
 const TypeInfo* TypeRegistry::find(const std::string& name) const {
     auto it = types_.find(name);

@@ -12,7 +12,7 @@
 namespace engine {
 
 class TypeRegistry {
-public:
+  public:
     // The registry the loader and the engine use.
     static TypeRegistry& global();
 
@@ -30,7 +30,7 @@ public:
     // Runs every registered class's reset_class_state (tests, fresh program start).
     void reset_all_class_state() const;
 
-private:
+  private:
     std::map<std::string, const TypeInfo*> types_;
     std::vector<void (*)()> extra_resets_;
 };

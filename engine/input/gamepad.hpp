@@ -10,8 +10,20 @@ enum class GamepadAxis { left_x, left_y, right_x, right_y, left_trigger, right_t
 inline constexpr int kGamepadAxisCount = 6;
 
 enum class GamepadButton {
-    a, b, x, y, back, start, left_shoulder, right_shoulder, left_stick, right_stick,
-    dpad_up, dpad_down, dpad_left, dpad_right,
+    a,
+    b,
+    x,
+    y,
+    back,
+    start,
+    left_shoulder,
+    right_shoulder,
+    left_stick,
+    right_stick,
+    dpad_up,
+    dpad_down,
+    dpad_left,
+    dpad_right,
 };
 inline constexpr int kGamepadButtonCount = 14;
 

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 // The mouse's stand-in finger inside its own tracker.
 constexpr std::int64_t kMouseFinger = 0;
-}
+}  // namespace
 
 void Input::begin_frame() {
     pressed_.reset();
@@ -58,7 +58,9 @@ void Input::on(const CancelTouchesEvent&) {
     mouse_touch_.cancel_all();
 }
 
-void Input::on(const GamepadAxisEvent& e) { gamepad_axes_[index(e.axis)] = e.value; }
+void Input::on(const GamepadAxisEvent& e) {
+    gamepad_axes_[index(e.axis)] = e.value;
+}
 
 void Input::on(const GamepadButtonEvent& e) {
     const std::size_t i = index(e.button);
@@ -74,8 +76,10 @@ void Input::on(const GamepadResetEvent&) {
 void Input::set_mouse_as_touch(bool on) {
     if (on == mouse_as_touch_) return;
     mouse_as_touch_ = on;
-    if (!on) mouse_touch_.cancel_all();
-    else if (mouse_held(MouseButton::left)) mouse_touch_.apply({kMouseFinger, FingerAction::down, mouse_position_});
+    if (!on)
+        mouse_touch_.cancel_all();
+    else if (mouse_held(MouseButton::left))
+        mouse_touch_.apply({kMouseFinger, FingerAction::down, mouse_position_});
 }
 
 float Input::key_axis(Key negative, Key negative_alt, Key positive, Key positive_alt) const {

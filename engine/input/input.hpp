@@ -19,7 +19,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     void begin_frame();
     void apply(const InputEvent& event);
     void end_frame();
@@ -49,9 +49,11 @@ public:
     bool gamepad_held(GamepadButton b) const { return gamepad_held_[index(b)]; }
     bool gamepad_pressed(GamepadButton b) const { return gamepad_pressed_[index(b)]; }
 
-private:
+  private:
     template <class E>
-    static std::size_t index(E e) { return static_cast<std::size_t>(e); }
+    static std::size_t index(E e) {
+        return static_cast<std::size_t>(e);
+    }
     void on(const KeyEvent& e);
     void on(const MouseMoveEvent& e);
     void on(const MouseButtonEvent& e);

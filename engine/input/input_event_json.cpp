@@ -11,7 +11,9 @@ namespace {
 
 using nlohmann::json;
 
-json position_json(Vec2 p) { return json::array({p.x, p.y}); }
+json position_json(Vec2 p) {
+    return json::array({p.x, p.y});
+}
 
 Vec2 read_position(const json& j, const char* key) {
     const json& p = j.at(key);
@@ -21,7 +23,8 @@ Vec2 read_position(const json& j, const char* key) {
 }
 
 bool read_down(const json& j) {
-    if (!j.contains("down") || !j["down"].is_boolean()) throw std::invalid_argument("\"down\" must be true or false");
+    if (!j.contains("down") || !j["down"].is_boolean())
+        throw std::invalid_argument("\"down\" must be true or false");
     return j["down"].get<bool>();
 }
 
@@ -43,9 +46,12 @@ FingerAction read_action(const json& j) {
 
 const char* action_name(FingerAction a) {
     switch (a) {
-        case FingerAction::down: return "down";
-        case FingerAction::move: return "move";
-        case FingerAction::up: return "up";
+        case FingerAction::down:
+            return "down";
+        case FingerAction::move:
+            return "move";
+        case FingerAction::up:
+            return "up";
     }
     return "";
 }
@@ -57,7 +63,9 @@ struct ToJson {
         return {{"mouse_button", mouse_button_name(e.button)}, {"down", e.down}};
     }
     json operator()(const FingerEvent& e) const {
-        return {{"finger", e.device_finger}, {"action", action_name(e.action)}, {"position", position_json(e.position)}};
+        return {{"finger", e.device_finger},
+                {"action", action_name(e.action)},
+                {"position", position_json(e.position)}};
     }
     json operator()(const CancelTouchesEvent&) const { return {{"cancel_touches", true}}; }
     json operator()(const GamepadAxisEvent& e) const {
@@ -71,21 +79,25 @@ struct ToJson {
 
 }  // namespace
 
-json input_event_to_json(const InputEvent& event) { return std::visit(ToJson{}, event); }
+json input_event_to_json(const InputEvent& event) {
+    return std::visit(ToJson{}, event);
+}
 
 InputEvent input_event_from_json(const json& j) {
     if (!j.is_object()) throw std::invalid_argument("an input event must be an object");
     if (j.contains("key")) return KeyEvent{read_name<Key>(j, "key", key_from_name), read_down(j)};
     if (j.contains("mouse")) return MouseMoveEvent{read_position(j, "mouse")};
     if (j.contains("mouse_button"))
-        return MouseButtonEvent{read_name<MouseButton>(j, "mouse_button", mouse_button_from_name), read_down(j)};
+        return MouseButtonEvent{read_name<MouseButton>(j, "mouse_button", mouse_button_from_name),
+                                read_down(j)};
     if (j.contains("finger")) {
         if (!j["finger"].is_number_integer()) throw std::invalid_argument("\"finger\" must be an integer");
         return FingerEvent{j["finger"].get<std::int64_t>(), read_action(j), read_position(j, "position")};
     }
     if (j.contains("cancel_touches")) return CancelTouchesEvent{};
     if (j.contains("gamepad_axis")) {
-        if (!j.contains("value") || !fits_float(j["value"])) throw std::invalid_argument("\"value\" must be a number");
+        if (!j.contains("value") || !fits_float(j["value"]))
+            throw std::invalid_argument("\"value\" must be a number");
         return GamepadAxisEvent{read_name<GamepadAxis>(j, "gamepad_axis", gamepad_axis_from_name),
                                 j["value"].get<float>()};
     }

@@ -44,7 +44,9 @@ void InputSystem::poll_input(Engine& engine) {
 
 void InputSystem::handle_device_event(const SDL_Event& e, Engine& engine, std::vector<InputEvent>& out) {
     switch (e.type) {
-        case SDL_QUIT: engine.quit(); return;
+        case SDL_QUIT:
+            engine.quit();
+            return;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
             return;
@@ -62,7 +64,8 @@ void InputSystem::handle_device_event(const SDL_Event& e, Engine& engine, std::v
             // Keys let go while another window has the focus would otherwise stay held.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_held(out);
             break;
-        default: break;
+        default:
+            break;
     }
     translate_sdl_event(e, out);
 }

@@ -25,7 +25,7 @@ struct InputSystemDesc {
 };
 
 class InputSystem : public System {
-public:
+  public:
     explicit InputSystem(const InputSystemDesc& desc = {});
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
@@ -47,7 +47,7 @@ public:
     // The events applied since start_recording, by frame; recording stops.
     Replay stop_recording();
 
-private:
+  private:
     void handle_device_event(const SDL_Event& event, Engine& engine, std::vector<InputEvent>& out);
     void release_held(std::vector<InputEvent>& out) const;
     void apply(const InputEvent& event);

@@ -9,7 +9,9 @@ namespace {
 constexpr std::array<std::string_view, kMouseButtonCount> kButtonNames = {"left", "right", "middle"};
 }
 
-std::string_view mouse_button_name(MouseButton button) { return kButtonNames[static_cast<std::size_t>(button)]; }
+std::string_view mouse_button_name(MouseButton button) {
+    return kButtonNames[static_cast<std::size_t>(button)];
+}
 std::optional<MouseButton> mouse_button_from_name(std::string_view name) {
     return find_in_name_table<MouseButton>(kButtonNames, name);
 }

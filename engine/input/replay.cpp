@@ -13,13 +13,15 @@ Replay read_replay(const std::string& file) {
     Replay replay;
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array())
         throw LoadError(file + ": a replay needs a list \"events\"");
-    if (doc.contains("scene") && !doc["scene"].is_string()) throw LoadError(file + ": \"scene\" must be a string");
+    if (doc.contains("scene") && !doc["scene"].is_string())
+        throw LoadError(file + ": \"scene\" must be a string");
     replay.scene = doc.value("scene", "");
     const auto& events = doc["events"];
     for (std::size_t i = 0; i < events.size(); ++i) {
         const auto& e = events[i];
         try {
-            if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<int>() < 0)
+            if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer() ||
+                e["frame"].get<int>() < 0)
                 throw std::invalid_argument("\"frame\" must be a whole number from 0");
             replay.frames[e["frame"].get<int>()].push_back(input_event_from_json(e));
         } catch (const std::exception& ex) {

@@ -12,7 +12,8 @@ TouchTracker::Finger* TouchTracker::live_finger(std::int64_t device_finger) {
 
 int TouchTracker::free_id() const {
     for (int id = 0;; ++id)
-        if (std::none_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) return id;
+        if (std::none_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }))
+            return id;
 }
 
 void TouchTracker::apply(const FingerEvent& event) {

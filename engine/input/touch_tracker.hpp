@@ -16,14 +16,14 @@
 namespace engine {
 
 class TouchTracker {
-public:
+  public:
     void apply(const FingerEvent& event);
     void cancel_all();
     void close_frame();
 
     const std::vector<Touch>& touches() const { return touches_; }
 
-private:
+  private:
     struct Finger {
         std::int64_t device_finger;
         int id;

@@ -35,7 +35,7 @@ struct AnimationClip {
 };
 
 class AnimationLibrary {
-public:
+  public:
     // The states of a set, read once and kept. Throws std::runtime_error naming the file on errors
     // (also for unknown sprites).
     static const std::map<std::string, AnimationClip>& set(const std::string& name);

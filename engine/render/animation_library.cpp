@@ -15,7 +15,9 @@ std::map<std::string, std::map<std::string, AnimationClip>>& cache() {
     return sets;
 }
 
-Vec2 read_pair(const nlohmann::json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
+Vec2 read_pair(const nlohmann::json& j) {
+    return {j.at(0).get<float>(), j.at(1).get<float>()};
+}
 
 AnimationClip read_clip(const std::string& name, const nlohmann::json& j) {
     AnimationClip clip;
@@ -56,6 +58,8 @@ const std::map<std::string, AnimationClip>& AnimationLibrary::set(const std::str
     return cache()[name] = std::move(clips);
 }
 
-void AnimationLibrary::clear() { cache().clear(); }
+void AnimationLibrary::clear() {
+    cache().clear();
+}
 
 }  // namespace engine

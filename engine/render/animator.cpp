@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 template <class Get>
-auto blend_keys(const std::vector<AnimationKey>& keys, float t, Get get) -> std::optional<std::remove_cvref_t<decltype(*get(keys[0]))>> {
+auto blend_keys(const std::vector<AnimationKey>& keys, float t, Get get)
+    -> std::optional<std::remove_cvref_t<decltype(*get(keys[0]))>> {
     const AnimationKey* before = nullptr;
     const AnimationKey* after = nullptr;
     for (const AnimationKey& k : keys) {
@@ -59,7 +60,9 @@ void Animator::play(const std::string& state, float normalized_time) {
     apply();
 }
 
-float Animator::normalized_time() const { return clip_ ? time_ / clip_->length : 0; }
+float Animator::normalized_time() const {
+    return clip_ ? time_ / clip_->length : 0;
+}
 
 void Animator::on_frame() {
     if (!clip_) return;
@@ -78,11 +81,14 @@ void Animator::apply() const {
     }
     if (clip_->keys.empty()) return;
     Transform& tr = transform();
-    if (auto p = blend_keys(clip_->keys, t, [](const AnimationKey& k) { return k.position ? &*k.position : nullptr; }))
+    if (auto p = blend_keys(clip_->keys, t,
+                            [](const AnimationKey& k) { return k.position ? &*k.position : nullptr; }))
         tr.set_local_position(*p);
-    if (auto r = blend_keys(clip_->keys, t, [](const AnimationKey& k) { return k.rotation ? &*k.rotation : nullptr; }))
+    if (auto r = blend_keys(clip_->keys, t,
+                            [](const AnimationKey& k) { return k.rotation ? &*k.rotation : nullptr; }))
         tr.set_local_rotation(*r);
-    if (auto s = blend_keys(clip_->keys, t, [](const AnimationKey& k) { return k.scale ? &*k.scale : nullptr; }))
+    if (auto s =
+            blend_keys(clip_->keys, t, [](const AnimationKey& k) { return k.scale ? &*k.scale : nullptr; }))
         tr.set_local_scale(*s);
 }
 

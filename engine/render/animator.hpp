@@ -11,7 +11,7 @@
 namespace engine {
 
 class Animator : public Behaviour {
-public:
+  public:
     static TypeInfo describe();
 
     // Plays a state of the set from a normalised time (0 the start, 1 one whole cycle). An unknown
@@ -28,7 +28,7 @@ public:
     // Applies the pose at the current time (after play, and every frame).
     void apply() const;
 
-private:
+  private:
     std::string set_;
     std::string state_;
     const AnimationClip* clip_ = nullptr;

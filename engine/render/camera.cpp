@@ -43,18 +43,25 @@ Camera* Camera::main(const Scene& scene) {
 
 std::string Camera::clear_name() const {
     switch (clear_) {
-        case CameraClear::solid_color: return "solid";
-        case CameraClear::depth_only: return "depth";
-        case CameraClear::nothing: return "none";
+        case CameraClear::solid_color:
+            return "solid";
+        case CameraClear::depth_only:
+            return "depth";
+        case CameraClear::nothing:
+            return "none";
     }
     return "solid";
 }
 
 void Camera::set_clear_name(std::string name) {
-    if (name == "solid") clear_ = CameraClear::solid_color;
-    else if (name == "depth") clear_ = CameraClear::depth_only;
-    else if (name == "none") clear_ = CameraClear::nothing;
-    else throw FieldError("\"solid\", \"depth\" or \"none\", got \"" + name + "\"");
+    if (name == "solid")
+        clear_ = CameraClear::solid_color;
+    else if (name == "depth")
+        clear_ = CameraClear::depth_only;
+    else if (name == "none")
+        clear_ = CameraClear::nothing;
+    else
+        throw FieldError("\"solid\", \"depth\" or \"none\", got \"" + name + "\"");
 }
 
 std::vector<std::string> Camera::culling_layers() const {
@@ -130,11 +137,15 @@ Vec3 Camera::viewport_to_screen(Vec3 v) const {
 
 Vec3 Camera::screen_to_viewport(Vec3 s) const {
     float w = viewport_size_.x * float(Screen::width()), h = viewport_size_.y * float(Screen::height());
-    return {(s.x - viewport_origin_.x * float(Screen::width())) / w, (s.y - viewport_origin_.y * float(Screen::height())) / h,
-            s.z};
+    return {(s.x - viewport_origin_.x * float(Screen::width())) / w,
+            (s.y - viewport_origin_.y * float(Screen::height())) / h, s.z};
 }
 
-Vec3 Camera::world_to_screen(Vec3 world) const { return viewport_to_screen(world_to_viewport(world)); }
-Vec3 Camera::screen_to_world(Vec3 screen) const { return viewport_to_world(screen_to_viewport(screen)); }
+Vec3 Camera::world_to_screen(Vec3 world) const {
+    return viewport_to_screen(world_to_viewport(world));
+}
+Vec3 Camera::screen_to_world(Vec3 screen) const {
+    return viewport_to_world(screen_to_viewport(screen));
+}
 
 }  // namespace engine

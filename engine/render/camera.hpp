@@ -24,7 +24,7 @@ class Scene;
 enum class CameraClear { solid_color, depth_only, nothing };
 
 class Camera : public Component {
-public:
+  public:
     static TypeInfo describe();
     Camera();
 
@@ -65,7 +65,7 @@ public:
     Vec3 screen_to_viewport(Vec3 screen) const;
     Vec3 viewport_to_screen(Vec3 viewport) const;
 
-private:
+  private:
     std::string clear_name() const;
     void set_clear_name(std::string name);
     std::vector<std::string> culling_layers() const;

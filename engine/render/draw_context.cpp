@@ -12,11 +12,14 @@ namespace engine {
 namespace {
 
 // SDL refuses a whole geometry call when any coordinate strays past 0..1, as rounding can make it do.
-SDL_FPoint texture_point(Vec2 uv) { return {clamp01(uv.x), clamp01(uv.y)}; }
+SDL_FPoint texture_point(Vec2 uv) {
+    return {clamp01(uv.x), clamp01(uv.y)};
+}
 
 }  // namespace
 
-DrawContext::DrawContext(const Camera& camera, Painter& painter, IntRect viewport, std::vector<std::vector<Vec2>> masks)
+DrawContext::DrawContext(const Camera& camera, Painter& painter, IntRect viewport,
+                         std::vector<std::vector<Vec2>> masks)
     : camera_(camera), painter_(painter), masks_(std::move(masks)) {
     eye_ = camera.transform().position2();
     camera_rotation_ = camera.transform().rotation();
@@ -101,11 +104,13 @@ void DrawContext::polygon(const Image& image, const ClipPolygon& poly, Color col
         Vec2 p = to_pixel(v.position);
         scratch_vertices_.push_back({{p.x, p.y}, c, texture_point(v.uv)});
     }
-    for (int i = 1; i + 1 < int(poly.size()); ++i) scratch_indices_.insert(scratch_indices_.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < int(poly.size()); ++i)
+        scratch_indices_.insert(scratch_indices_.end(), {0, i, i + 1});
     painter_.mesh(&image, scratch_vertices_, scratch_indices_);
 }
 
-void DrawContext::mesh(const Image* image, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices) {
+void DrawContext::mesh(const Image* image, const std::vector<MeshVertex>& vertices,
+                       const std::vector<int>& indices) {
     scratch_vertices_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         Vec2 p = to_pixel(vertices[i].position);
@@ -161,14 +166,15 @@ void DrawContext::meshes_via_picture(MeshPicture& picture, std::uint64_t revisio
         }
     }
     Vec2 top_left = to_pixel({picture.area_.min.x, picture.area_.max.y});
-    painter_.copy(picture.texture_.get(), std::round(top_left.x), std::round(top_left.y), float(picture.width_),
-                  float(picture.height_));
+    painter_.copy(picture.texture_.get(), std::round(top_left.x), std::round(top_left.y),
+                  float(picture.width_), float(picture.height_));
 }
 
 void DrawContext::paint_picture(MeshPicture& picture, std::uint64_t revision, const WorldBounds& area,
                                 std::initializer_list<MeshBatch> meshes) {
     RenderDevice& device = painter_.device();
-    int w = int(std::lround(area.size().x * pixels_per_unit_)), h = int(std::lround(area.size().y * pixels_per_unit_));
+    int w = int(std::lround(area.size().x * pixels_per_unit_)),
+        h = int(std::lround(area.size().y * pixels_per_unit_));
     if (w <= 0 || h <= 0) return;
     if (!picture.texture_ || picture.device_ != &device || picture.width_ != w || picture.height_ != h)
         picture.texture_ = device.make_target(w, h);
@@ -192,8 +198,10 @@ void DrawContext::paint_picture(MeshPicture& picture, std::uint64_t revision, co
         scratch_vertices_.resize(m.vertices->size());
         for (std::size_t i = 0; i < m.vertices->size(); ++i) {
             const MeshVertex& v = (*m.vertices)[i];
-            scratch_vertices_[i] = {{(v.position.x - area.min.x) * pixels_per_unit_, (area.max.y - v.position.y) * pixels_per_unit_},
-                                    to_sdl_color(v.color), texture_point(v.uv)};
+            scratch_vertices_[i] = {{(v.position.x - area.min.x) * pixels_per_unit_,
+                                     (area.max.y - v.position.y) * pixels_per_unit_},
+                                    to_sdl_color(v.color),
+                                    texture_point(v.uv)};
         }
         painter_.mesh(m.image, scratch_vertices_, *m.indices);
     }
@@ -206,7 +214,8 @@ void DrawContext::paint_picture(MeshPicture& picture, std::uint64_t revision, co
         Uint32 a = p >> 24;
         if (a == 0 || a == 255) continue;
         auto unmultiply = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-        p = (a << 24) | (unmultiply((p >> 16) & 255) << 16) | (unmultiply((p >> 8) & 255) << 8) | unmultiply(p & 255);
+        p = (a << 24) | (unmultiply((p >> 16) & 255) << 16) | (unmultiply((p >> 8) & 255) << 8) |
+            unmultiply(p & 255);
     }
     SDL_SetRenderTarget(r, nullptr);
     SDL_UpdateTexture(picture.texture_.get(), nullptr, pixels.data(), w * 4);

@@ -51,7 +51,7 @@ struct MeshBatch {
 
 // A renderer's meshes rasterised once for a camera and kept between frames (see meshes_via_picture).
 class MeshPicture {
-private:
+  private:
     friend class DrawContext;
     std::shared_ptr<SDL_Texture> texture_;
     const RenderDevice* device_ = nullptr;
@@ -64,9 +64,10 @@ private:
 };
 
 class DrawContext {
-public:
+  public:
     // viewport: the camera's rect in output pixels. masks: counter-clockwise convex world outlines.
-    DrawContext(const Camera& camera, Painter& painter, IntRect viewport, std::vector<std::vector<Vec2>> masks);
+    DrawContext(const Camera& camera, Painter& painter, IntRect viewport,
+                std::vector<std::vector<Vec2>> masks);
 
     const Camera& camera() const { return camera_; }
     Painter& painter() const { return painter_; }
@@ -84,7 +85,7 @@ public:
     void meshes_via_picture(MeshPicture& picture, std::uint64_t revision, const WorldBounds& bounds,
                             std::initializer_list<MeshBatch> meshes);
 
-private:
+  private:
     void paint_picture(MeshPicture& picture, std::uint64_t revision, const WorldBounds& area,
                        std::initializer_list<MeshBatch> meshes);
     void masked_sprite(const SpriteDraw& draw, const Image& image);

@@ -20,7 +20,9 @@ Image::Image(SDL_Surface* surface) : surface_(surface) {
 Image::Image(int width, int height)
     : Image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {}
 
-Image::~Image() { SDL_FreeSurface(surface_); }
+Image::~Image() {
+    SDL_FreeSurface(surface_);
+}
 
 std::unique_ptr<Image> Image::load_png(const std::string& file) {
     SDL_Surface* s = IMG_Load(file.c_str());
@@ -28,10 +30,16 @@ std::unique_ptr<Image> Image::load_png(const std::string& file) {
     return std::make_unique<Image>(s);
 }
 
-bool Image::save_png(const std::string& file) const { return IMG_SavePNG(surface_, file.c_str()) == 0; }
+bool Image::save_png(const std::string& file) const {
+    return IMG_SavePNG(surface_, file.c_str()) == 0;
+}
 
-int Image::width() const { return surface_->w; }
-int Image::height() const { return surface_->h; }
+int Image::width() const {
+    return surface_->w;
+}
+int Image::height() const {
+    return surface_->h;
+}
 
 Rgba8 Image::pixel(int x, int y) const {
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;

@@ -15,7 +15,7 @@ struct Rgba8 {
 };
 
 class Image {
-public:
+  public:
     // Takes ownership of the surface, converting it to RGBA if needed.
     explicit Image(SDL_Surface* surface);
     Image(int width, int height);
@@ -35,7 +35,7 @@ public:
     void set_pixel(int x, int y, Rgba8 colour);
     SDL_Surface* surface() const { return surface_; }
 
-private:
+  private:
     SDL_Surface* surface_;
 };
 

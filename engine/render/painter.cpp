@@ -129,7 +129,8 @@ void Painter::flush() {
     if (indices_.empty()) return;
     SDL_Texture* t = batch_image_ ? device_.texture(*batch_image_) : nullptr;
     if (t) device_.set_texture_tint(t, Color{});
-    SDL_RenderGeometry(device_.sdl(), t, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+    SDL_RenderGeometry(device_.sdl(), t, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
     ++stats_.geometry_calls;
     stats_.triangles += int(indices_.size()) / 3;
     vertices_.clear();

@@ -34,9 +34,9 @@ struct SpriteQuad {
 };
 
 enum class QuadPath {
-    automatic,     // per renderer, as above
-    copy_each,     // one SDL_RenderCopyEx per quad
-    geometry,      // merged into SDL_RenderGeometry
+    automatic,  // per renderer, as above
+    copy_each,  // one SDL_RenderCopyEx per quad
+    geometry,   // merged into SDL_RenderGeometry
 };
 
 struct PainterStats {
@@ -46,7 +46,7 @@ struct PainterStats {
 };
 
 class Painter {
-public:
+  public:
     explicit Painter(RenderDevice& device, QuadPath path = QuadPath::automatic);
     RenderDevice& device() const { return device_; }
 
@@ -56,7 +56,8 @@ public:
     void quad(const SpriteQuad& quad);
     // Triangles by index into vertices; tex_coord is normalised to the image and must lie within 0..1
     // (SDL drops the whole call otherwise); image may be null for plain coloured triangles.
-    void mesh(const Image* image, const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count);
+    void mesh(const Image* image, const SDL_Vertex* vertices, int vertex_count, const int* indices,
+              int index_count);
     void mesh(const Image* image, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
         mesh(image, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
     }
@@ -68,7 +69,7 @@ public:
     // Starts a frame: clears the counts and lets go of scaled sprite copies no longer drawn.
     void begin_frame();
 
-private:
+  private:
     void copy_quad(const SpriteQuad& quad);
     void append_quad(const SpriteQuad& quad);
     void begin_batch(const Image* image);

@@ -38,9 +38,13 @@ TypeInfo ParticleSystem::describe() {
         .field("seed", &S::seed);
 }
 
-void ParticleSystem::set_sprite_name(std::string name) { sprite_ = sprite_or_none(name); }
+void ParticleSystem::set_sprite_name(std::string name) {
+    sprite_ = sprite_or_none(name);
+}
 
-void ParticleSystem::set_sprite_from_data(std::string name) { sprite_ = sprite_from_data(name); }
+void ParticleSystem::set_sprite_from_data(std::string name) {
+    sprite_ = sprite_from_data(name);
+}
 
 void ParticleSystem::on_first_active() {
     if (play_on_start) play();
@@ -64,7 +68,8 @@ void ParticleSystem::stop(bool clear_particles) {
 }
 
 float ParticleSystem::random_in(Vec2 range) {
-    float t = float(random_() - std::minstd_rand::min()) / float(std::minstd_rand::max() - std::minstd_rand::min());
+    float t =
+        float(random_() - std::minstd_rand::min()) / float(std::minstd_rand::max() - std::minstd_rand::min());
     return range.x + (range.y - range.x) * t;
 }
 
@@ -120,7 +125,9 @@ void ParticleSystem::prepare(float dt) {
     if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
-Vec2 ParticleSystem::to_world(Vec2 p) const { return world_space ? p : transform().transform_point(p); }
+Vec2 ParticleSystem::to_world(Vec2 p) const {
+    return world_space ? p : transform().transform_point(p);
+}
 
 WorldBounds ParticleSystem::bounds() const {
     WorldBounds b;

@@ -19,19 +19,19 @@
 namespace engine {
 
 struct ParticleSettings {
-    float duration = 1;      // seconds of one cycle
+    float duration = 1;  // seconds of one cycle
     bool looping = true;
     bool play_on_start = true;
-    int burst = 0;           // particles at the start of each cycle
-    float rate = 10;         // particles per second while emitting
+    int burst = 0;    // particles at the start of each cycle
+    float rate = 10;  // particles per second while emitting
     int max_particles = 500;
     Vec2 start_lifetime{1, 1};  // min, max seconds
-    Vec2 speed{1, 2};        // min, max units per second
-    Vec2 size{0.2f, 0.2f};   // min, max units
-    float end_size = 1;      // size factor at the end of life
-    float direction = 90;    // degrees, in the object's frame
-    float spread = 360;      // full width of the cone of directions, degrees
-    float radius = 0;        // emission circle
+    Vec2 speed{1, 2};           // min, max units per second
+    Vec2 size{0.2f, 0.2f};      // min, max units
+    float end_size = 1;         // size factor at the end of life
+    float direction = 90;       // degrees, in the object's frame
+    float spread = 360;         // full width of the cone of directions, degrees
+    float radius = 0;           // emission circle
     float gravity_scale = 0;
     Color start_color;
     Color end_color{1, 1, 1, 0};
@@ -41,7 +41,7 @@ struct ParticleSettings {
 
 // The settings are the component's own fields (settable from data by the same names).
 class ParticleSystem : public Renderer, public ParticleSettings {
-public:
+  public:
     static TypeInfo describe();
 
     ParticleSettings& settings() { return *this; }
@@ -68,7 +68,7 @@ public:
     WorldBounds bounds() const override;
     void draw(DrawContext& context) const override;
 
-private:
+  private:
     struct Particle {
         Vec2 position;
         Vec2 velocity;

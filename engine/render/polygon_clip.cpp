@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-float side(Vec2 a, Vec2 b, Vec2 p) { return cross(b - a, p - a); }
+float side(Vec2 a, Vec2 b, Vec2 p) {
+    return cross(b - a, p - a);
+}
 
 ClipVertex mix(const ClipVertex& p, const ClipVertex& q, float t) {
     return {p.position + (q.position - p.position) * t, p.uv + (q.uv - p.uv) * t};
@@ -54,7 +56,8 @@ std::vector<ClipPolygon> clip_outside(const ClipPolygon& polygon, const std::vec
 }
 
 std::vector<Vec2> convex_hull(std::vector<Vec2> points) {
-    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     points.erase(std::unique(points.begin(), points.end()), points.end());
     if (points.size() < 3) return points;
     std::vector<Vec2> hull(points.size() * 2);

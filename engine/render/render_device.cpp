@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-Uint8 channel(float v) { return Uint8(clamp01(v) * 255.0f + 0.5f); }
+Uint8 channel(float v) {
+    return Uint8(clamp01(v) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ bool RenderDevice::open_window(const RenderDeviceDesc& desc) {
     if (!window_) return false;
     fullscreen_ = desc.fullscreen;
     Uint32 renderer_flags = desc.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!desc.force_software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | renderer_flags);
+    if (!desc.force_software)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | renderer_flags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | renderer_flags);
     if (!renderer_) {
         SDL_DestroyWindow(window_);
@@ -63,9 +66,11 @@ bool RenderDevice::open_window(const RenderDeviceDesc& desc) {
 
 void RenderDevice::open_offscreen(int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_) throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
+    if (!surface_)
+        throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+    if (!renderer_)
+        throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     software_ = true;
     mode_ = RenderMode::offscreen;
@@ -100,7 +105,8 @@ float RenderDevice::pixels_per_point() const {
 
 void RenderDevice::set_fullscreen(bool fullscreen) {
     if (!window_ || fullscreen == fullscreen_) return;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = fullscreen;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullscreen_ = fullscreen;
 }
 
 SDL_Texture* RenderDevice::texture(const Image& image) {
@@ -137,7 +143,8 @@ std::shared_ptr<SDL_Texture> RenderDevice::owned(SDL_Texture* texture) {
 
 std::shared_ptr<SDL_Texture> RenderDevice::make_target(int width, int height) {
     if (!renderer_) return nullptr;
-    return owned(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    return owned(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
 }
 
 std::shared_ptr<SDL_Texture> RenderDevice::make_texture(SDL_Surface* surface) {

@@ -36,7 +36,7 @@ struct RenderDeviceDesc {
 };
 
 class RenderDevice {
-public:
+  public:
     explicit RenderDevice(const RenderDeviceDesc& desc = {});
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
@@ -78,7 +78,7 @@ public:
     std::unique_ptr<Image> capture() const;
     void present();
 
-private:
+  private:
     std::shared_ptr<SDL_Texture> owned(SDL_Texture* texture);
     bool open_window(const RenderDeviceDesc& desc);
     void open_offscreen(int width, int height);

@@ -37,7 +37,8 @@ void RenderSystem::draw_scene(Scene& scene, float dt) {
     painter_.fill({0, 0, 0, 1});
     std::vector<Camera*> cameras = scene.find_components<Camera>();
     std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     for (Camera* camera : cameras) draw_camera(*camera, renderers, scene);
     painter_.set_viewport(nullptr);
     stats_.cameras = int(cameras.size());

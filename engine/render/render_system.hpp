@@ -26,7 +26,7 @@ struct RenderStats {
 };
 
 class RenderSystem : public System {
-public:
+  public:
     // Draws on a device that outlives the system.
     explicit RenderSystem(RenderDevice& device, QuadPath quads = QuadPath::automatic);
     // Opens a device of its own (the program's: the engine then owns all of it).
@@ -46,7 +46,7 @@ public:
     Painter& painter() { return painter_; }
     const RenderStats& stats() const { return stats_; }
 
-private:
+  private:
     void draw_camera(const Camera& camera, const std::vector<Renderer*>& renderers, Scene& scene);
 
     std::unique_ptr<RenderDevice> owned_device_;

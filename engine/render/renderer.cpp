@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Renderer::Renderer() { sorting_layer_index_ = SortingLayers::default_index(); }
+Renderer::Renderer() {
+    sorting_layer_index_ = SortingLayers::default_index();
+}
 
 TypeInfo Renderer::describe() {
     return engine::describe<Renderer>("Renderer")
@@ -20,7 +22,8 @@ void Renderer::set_sorting_layer(std::string name) {
 }
 
 void Renderer::set_sorting_layer_data(std::string name) {
-    if (SortingLayers::index(name) < 0) throw FieldError("a sorting layer of data/render/sorting_layers.json, got \"" + name + "\"");
+    if (SortingLayers::index(name) < 0)
+        throw FieldError("a sorting layer of data/render/sorting_layers.json, got \"" + name + "\"");
     set_sorting_layer(std::move(name));
 }
 

@@ -32,14 +32,15 @@ struct WorldBounds {
         max += Vec2{margin, margin};
     }
     bool overlaps(const WorldBounds& o) const {
-        return !empty() && !o.empty() && min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+        return !empty() && !o.empty() && min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y &&
+               o.min.y <= max.y;
     }
     Vec2 center() const { return (min + max) * 0.5f; }
     Vec2 size() const { return max - min; }
 };
 
 class Renderer : public Component {
-public:
+  public:
     static TypeInfo describe();
     Renderer();
 
@@ -55,7 +56,7 @@ public:
     virtual void prepare(float /*dt*/) {}
     virtual void draw(DrawContext& context) const = 0;
 
-private:
+  private:
     std::string sorting_layer_data() const { return sorting_layer_; }
     void set_sorting_layer_data(std::string name);
 

@@ -26,7 +26,8 @@ ScaledSpriteCache::Choice ScaledSpriteCache::choose(const Image& image, const In
     return {e.texture.get(), &e.tint};
 }
 
-std::shared_ptr<SDL_Texture> ScaledSpriteCache::scaled_copy(const Image& image, const IntRect& source, int w, int h) {
+std::shared_ptr<SDL_Texture> ScaledSpriteCache::scaled_copy(const Image& image, const IntRect& source, int w,
+                                                            int h) {
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!scaled) return nullptr;
     SDL_Surface* sheet = image.surface();
@@ -43,7 +44,8 @@ std::shared_ptr<SDL_Texture> ScaledSpriteCache::scaled_copy(const Image& image, 
 
 void ScaledSpriteCache::next_frame() {
     ++frame_;
-    std::erase_if(entries_, [this](const auto& item) { return item.second.last_used + kKeepFrames < frame_; });
+    std::erase_if(entries_,
+                  [this](const auto& item) { return item.second.last_used + kKeepFrames < frame_; });
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ namespace engine {
 class RenderDevice;
 
 class ScaledSpriteCache {
-public:
+  public:
     explicit ScaledSpriteCache(RenderDevice& device) : device_(device) {}
 
     struct Choice {
@@ -28,7 +28,7 @@ public:
     Choice choose(const Image& image, const IntRect& source, int width, int height);
     void next_frame();
 
-private:
+  private:
     struct Key {
         const Image* image;
         int x, y, source_w, source_h, w, h;
@@ -39,7 +39,8 @@ private:
         Color tint;
         std::uint64_t last_used = 0;
     };
-    std::shared_ptr<SDL_Texture> scaled_copy(const Image& image, const IntRect& source, int width, int height);
+    std::shared_ptr<SDL_Texture> scaled_copy(const Image& image, const IntRect& source, int width,
+                                             int height);
 
     RenderDevice& device_;
     std::map<Key, Entry> entries_;

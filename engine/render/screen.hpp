@@ -5,7 +5,7 @@
 namespace engine {
 
 class Screen {
-public:
+  public:
     static int width() { return width_; }
     static int height() { return height_; }
     static void set_size(int width, int height) {
@@ -13,7 +13,7 @@ public:
         height_ = height;
     }
 
-private:
+  private:
     static inline int width_ = 1280;
     static inline int height_ = 720;
 };

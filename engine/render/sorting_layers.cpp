@@ -19,7 +19,8 @@ std::vector<std::string> read_table() {
     } catch (const nlohmann::json::exception& e) {
         log::error(std::string("render/sorting_layers.json: ") + e.what());
     }
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     return names;
 }
 
@@ -46,7 +47,9 @@ int SortingLayers::index(std::string_view name) {
     return it == t.end() ? -1 : int(it - t.begin());
 }
 
-const std::vector<std::string>& SortingLayers::names() { return table(); }
+const std::vector<std::string>& SortingLayers::names() {
+    return table();
+}
 
 void SortingLayers::set_names(std::vector<std::string> names) {
     table() = std::move(names);

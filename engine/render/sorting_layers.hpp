@@ -9,7 +9,7 @@
 namespace engine {
 
 class SortingLayers {
-public:
+  public:
     // -1 for an unknown name.
     static int index(std::string_view name);
     static int default_index() { return index("Default"); }
@@ -17,7 +17,7 @@ public:
     // Replaces the table for the current data folder (tests); an empty list restores the one from data.
     static void set_names(std::vector<std::string> names);
 
-private:
+  private:
     static std::vector<std::string>& table();
 };
 

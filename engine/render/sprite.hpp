@@ -15,13 +15,13 @@ struct IntRect {
 };
 
 class SpriteSheet {
-public:
+  public:
     explicit SpriteSheet(std::string image_file) : image_file_(std::move(image_file)) {}
     const std::string& image_file() const { return image_file_; }
     // Loads the PNG on first call; throws std::runtime_error when it cannot be read.
     const Image& image() const;
 
-private:
+  private:
     std::string image_file_;
     mutable std::unique_ptr<Image> image_;
 };

@@ -5,8 +5,8 @@
 // from a background scene load as well as the main thread; the first one loads under a lock.
 #include <atomic>
 #include <map>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@
 namespace engine {
 
 class SpriteLibrary {
-public:
+  public:
     static SpriteLibrary& global();
 
     // nullptr for an unknown name. The first call loads paths::generated("art"); when that art folder
@@ -34,7 +34,7 @@ public:
     // Forgets everything (tests); the next lookup loads the generated art again.
     void clear();
 
-private:
+  private:
     void ensure_loaded();
     // ensure_loaded, then throws when the art could not be read.
     void require_loaded();

@@ -12,13 +12,17 @@
 namespace engine {
 
 TypeInfo SpriteMask::describe() {
-    return engine::describe<SpriteMask>("SpriteMask").property("sprite", &SpriteMask::sprite_name,
-                                                                &SpriteMask::set_sprite_from_data);
+    return engine::describe<SpriteMask>("SpriteMask")
+        .property("sprite", &SpriteMask::sprite_name, &SpriteMask::set_sprite_from_data);
 }
 
-void SpriteMask::set_sprite_name(std::string name) { sprite_ = sprite_or_none(name); }
+void SpriteMask::set_sprite_name(std::string name) {
+    sprite_ = sprite_or_none(name);
+}
 
-void SpriteMask::set_sprite_from_data(std::string name) { sprite_ = sprite_from_data(name); }
+void SpriteMask::set_sprite_from_data(std::string name) {
+    sprite_ = sprite_from_data(name);
+}
 
 const std::vector<Vec2>& SpriteMask::local_outline(const Sprite& s) {
     static std::map<const Sprite*, std::vector<Vec2>> cache;
@@ -51,7 +55,8 @@ std::vector<Vec2> SpriteMask::world_outline() const {
     const Transform& t = transform();
     Vec2 scale = t.lossy_scale();
     std::vector<Vec2> out;
-    for (Vec2 p : local_outline(*shape)) out.push_back(t.position2() + rotate({p.x * scale.x, p.y * scale.y}, t.rotation()));
+    for (Vec2 p : local_outline(*shape))
+        out.push_back(t.position2() + rotate({p.x * scale.x, p.y * scale.y}, t.rotation()));
     // A mirroring scale turns the outline clockwise.
     if ((scale.x < 0) != (scale.y < 0)) std::reverse(out.begin(), out.end());
     return out;

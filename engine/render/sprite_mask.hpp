@@ -15,7 +15,7 @@
 namespace engine {
 
 class SpriteMask : public Component {
-public:
+  public:
     static TypeInfo describe();
 
     const Sprite* sprite() const { return sprite_; }
@@ -31,7 +31,7 @@ public:
     // The convex outline of a sprite's opaque pixels, in its local units around the pivot.
     static const std::vector<Vec2>& local_outline(const Sprite& sprite);
 
-private:
+  private:
     void set_sprite_from_data(std::string name);
     const Sprite* sprite_ = nullptr;
 };

@@ -18,26 +18,39 @@ TypeInfo SpriteRenderer::describe() {
         .property("mask_interaction", &SpriteRenderer::mask_name, &SpriteRenderer::set_mask_name);
 }
 
-void SpriteRenderer::set_sprite(const Sprite* sprite) { sprite_ = sprite; }
+void SpriteRenderer::set_sprite(const Sprite* sprite) {
+    sprite_ = sprite;
+}
 
-void SpriteRenderer::set_sprite_name(std::string name) { sprite_ = sprite_or_none(name); }
+void SpriteRenderer::set_sprite_name(std::string name) {
+    sprite_ = sprite_or_none(name);
+}
 
-void SpriteRenderer::set_sprite_from_data(std::string name) { sprite_ = sprite_from_data(name); }
+void SpriteRenderer::set_sprite_from_data(std::string name) {
+    sprite_ = sprite_from_data(name);
+}
 
 std::string SpriteRenderer::mask_name() const {
     switch (mask_) {
-        case MaskInteraction::none: return "none";
-        case MaskInteraction::visible_inside: return "inside";
-        case MaskInteraction::visible_outside: return "outside";
+        case MaskInteraction::none:
+            return "none";
+        case MaskInteraction::visible_inside:
+            return "inside";
+        case MaskInteraction::visible_outside:
+            return "outside";
     }
     return "none";
 }
 
 void SpriteRenderer::set_mask_name(std::string name) {
-    if (name == "none") mask_ = MaskInteraction::none;
-    else if (name == "inside") mask_ = MaskInteraction::visible_inside;
-    else if (name == "outside") mask_ = MaskInteraction::visible_outside;
-    else throw FieldError("\"none\", \"inside\" or \"outside\", got \"" + name + "\"");
+    if (name == "none")
+        mask_ = MaskInteraction::none;
+    else if (name == "inside")
+        mask_ = MaskInteraction::visible_inside;
+    else if (name == "outside")
+        mask_ = MaskInteraction::visible_outside;
+    else
+        throw FieldError("\"none\", \"inside\" or \"outside\", got \"" + name + "\"");
 }
 
 WorldBounds sprite_bounds(const Sprite& s, Vec2 position, float rotation, Vec2 scale) {

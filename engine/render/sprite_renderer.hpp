@@ -13,7 +13,7 @@
 namespace engine {
 
 class SpriteRenderer : public Renderer, public AlphaTarget, public ColorTarget {
-public:
+  public:
     static TypeInfo describe();
 
     // nullptr when none is set. set_sprite_name throws std::runtime_error for an unknown name.
@@ -36,7 +36,7 @@ public:
     WorldBounds bounds() const override;
     void draw(DrawContext& context) const override;
 
-private:
+  private:
     std::string mask_name() const;
     void set_mask_name(std::string name);
     void set_sprite_from_data(std::string name);

@@ -23,16 +23,21 @@ TypeInfo TrailRenderer::describe() {
         .field("emitting", &S::emitting);
 }
 
-void TrailRenderer::set_sprite_name(std::string name) { sprite_ = sprite_or_none(name); }
+void TrailRenderer::set_sprite_name(std::string name) {
+    sprite_ = sprite_or_none(name);
+}
 
-void TrailRenderer::set_sprite_from_data(std::string name) { sprite_ = sprite_from_data(name); }
+void TrailRenderer::set_sprite_from_data(std::string name) {
+    sprite_ = sprite_from_data(name);
+}
 
 void TrailRenderer::prepare(float dt) {
     for (Point& p : points_) p.age += dt;
     std::erase_if(points_, [this](const Point& p) { return p.age > time; });
     if (!emitting) return;
     Vec2 here = transform().position2();
-    if (points_.empty() || distance(points_.back().position, here) >= min_vertex_distance) points_.push_back({here, 0});
+    if (points_.empty() || distance(points_.back().position, here) >= min_vertex_distance)
+        points_.push_back({here, 0});
 }
 
 WorldBounds TrailRenderer::bounds() const {

@@ -23,7 +23,7 @@ struct TrailSettings {
 };
 
 class TrailRenderer : public Renderer, public TrailSettings {
-public:
+  public:
     static TypeInfo describe();
 
     void set_sprite_name(std::string name);
@@ -37,7 +37,7 @@ public:
     WorldBounds bounds() const override;
     void draw(DrawContext& context) const override;
 
-private:
+  private:
     struct Point {
         Vec2 position;
         float age = 0;

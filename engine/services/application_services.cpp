@@ -4,9 +4,8 @@
 #include <emscripten.h>
 
 // The page opens the address itself, in a tab cut off from the game's page.
-EM_JS(void, open_in_new_tab, (const char* address), {
-    window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
-});
+EM_JS(void, open_in_new_tab, (const char* address),
+      { window.open(UTF8ToString(address), "_blank", "noopener,noreferrer"); });
 #endif
 
 #include <SDL.h>
@@ -39,7 +38,9 @@ void ApplicationServices::configure_global(ApplicationServicesDesc desc) {
     global_services() = std::make_unique<ApplicationServices>(std::move(desc));
 }
 
-void ApplicationServices::reset_global() { global_services().reset(); }
+void ApplicationServices::reset_global() {
+    global_services().reset();
+}
 
 void ApplicationServices::quit() {
     if (Engine::has_current()) Engine::current().quit();

@@ -19,7 +19,7 @@ struct ApplicationServicesDesc {
 };
 
 class ApplicationServices {
-public:
+  public:
     explicit ApplicationServices(ApplicationServicesDesc desc = {});
 
     static ApplicationServices& global();
@@ -51,7 +51,7 @@ public:
 
     ProcessLauncher& launcher() { return launcher_; }
 
-private:
+  private:
     ApplicationServicesDesc desc_;
     ProcessLauncher launcher_;
     int target_frame_rate_ = 0;

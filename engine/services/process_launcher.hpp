@@ -3,14 +3,14 @@
 // is looked up in PATH and every argument reaches it as one argv entry, whatever characters it holds.
 // Finished children are collected by collect_finished(), which never blocks; the services call it
 // every frame. Main thread only.
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 class ProcessLauncher {
-public:
+  public:
     ProcessLauncher() = default;
     ProcessLauncher(const ProcessLauncher&) = delete;
     ProcessLauncher& operator=(const ProcessLauncher&) = delete;
@@ -23,7 +23,7 @@ public:
     void wait_all();
     std::size_t running() const { return children_.size(); }
 
-private:
+  private:
     struct Child {
         pid_t pid;
         std::string program;

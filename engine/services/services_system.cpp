@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void ServicesSystem::poll_input(Engine&) { ApplicationServices::global().update(); }
+void ServicesSystem::poll_input(Engine&) {
+    ApplicationServices::global().update();
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 class ServicesSystem : public System {
-public:
+  public:
     void poll_input(Engine&) override;
 };
 

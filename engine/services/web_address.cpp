@@ -9,13 +9,18 @@ namespace {
 
 constexpr std::size_t kMaxLength = 2000;
 
-bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-bool is_alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+bool is_hex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool is_alnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
@@ -38,7 +43,8 @@ bool is_ipv6_literal(std::string_view host) {
     if (host.size() < 4 || host.front() != '[' || host.back() != ']') return false;
     std::string_view inside = host.substr(1, host.size() - 2);
     return inside.find(':') != std::string_view::npos &&
-           std::all_of(inside.begin(), inside.end(), [](char c) { return is_hex(c) || c == ':' || c == '.'; });
+           std::all_of(inside.begin(), inside.end(),
+                       [](char c) { return is_hex(c) || c == ':' || c == '.'; });
 }
 
 bool is_port(std::string_view port) {

@@ -18,7 +18,8 @@ std::vector<Sourced> round_corners(const std::vector<PathPoint>& points, bool cl
     for (int i = 0; i < n; ++i) {
         const PathPoint& p = points[i];
         bool has_neighbours = closed || (i > 0 && i < n - 1);
-        if (p.control.type != ControlType::rounded || p.kind != PointKind::sharp || !has_neighbours || n < 3) {
+        if (p.control.type != ControlType::rounded || p.kind != PointKind::sharp || !has_neighbours ||
+            n < 3) {
             out.push_back({p, i});
             continue;
         }
@@ -53,7 +54,9 @@ std::vector<Sourced> round_corners(const std::vector<PathPoint>& points, bool cl
     return out;
 }
 
-bool curved(const PathPoint& p) { return p.kind == PointKind::smooth || p.control.type == ControlType::handles; }
+bool curved(const PathPoint& p) {
+    return p.kind == PointKind::smooth || p.control.type == ControlType::handles;
+}
 
 }  // namespace
 
@@ -81,10 +84,14 @@ Outline build_outline(const std::vector<PathPoint>& input, bool closed, int step
         if (!curved(a) && !curved(b)) continue;
         Vec2 chord = b.position - a.position;
         Vec2 m0 = chord, m1 = chord;
-        if (a.control.type == ControlType::handles) m0 = a.control.next * 3.0f;
-        else if (a.kind == PointKind::smooth) m0 = (pos(i + 1) - pos(i - 1)) * 0.5f;
-        if (b.control.type == ControlType::handles) m1 = b.control.previous * -3.0f;
-        else if (b.kind == PointKind::smooth) m1 = (pos(i + 2) - pos(i)) * 0.5f;
+        if (a.control.type == ControlType::handles)
+            m0 = a.control.next * 3.0f;
+        else if (a.kind == PointKind::smooth)
+            m0 = (pos(i + 1) - pos(i - 1)) * 0.5f;
+        if (b.control.type == ControlType::handles)
+            m1 = b.control.previous * -3.0f;
+        else if (b.kind == PointKind::smooth)
+            m1 = (pos(i + 2) - pos(i)) * 0.5f;
         for (int s = 1; s < steps; ++s) {
             float t = float(s) / float(steps), t2 = t * t, t3 = t2 * t;
             float h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2, h11 = t3 - t2;

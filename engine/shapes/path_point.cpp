@@ -42,7 +42,8 @@ void FieldCodec<PathPoint>::read(PathPoint& v, const Json& j, FieldContext&) {
 
 Json FieldCodec<PathPoint>::write(const PathPoint& v) {
     Json position = Json::array({v.position.x, v.position.y});
-    if (v.kind == PointKind::sharp && v.data == PathPointData{} && v.control == PathControl{}) return position;
+    if (v.kind == PointKind::sharp && v.data == PathPointData{} && v.control == PathControl{})
+        return position;
     Json j = {{"position", position}, {"kind", kKinds[int(v.kind)]}};
     if (!(v.data == PathPointData{})) {
         j["scale"] = v.data.scale;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void register_shapes_types(TypeRegistry& registry) { registry.add<Terrain>(); }
+void register_shapes_types(TypeRegistry& registry) {
+    registry.add<Terrain>();
+}
 
 }  // namespace engine

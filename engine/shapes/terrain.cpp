@@ -22,10 +22,14 @@ EdgeFace face_of(Vec2 outward) {
 
 const char* face_name(EdgeFace f) {
     switch (f) {
-        case EdgeFace::top: return "top";
-        case EdgeFace::side: return "side";
-        case EdgeFace::bottom: return "bottom";
-        default: return "";
+        case EdgeFace::top:
+            return "top";
+        case EdgeFace::side:
+            return "side";
+        case EdgeFace::bottom:
+            return "bottom";
+        default:
+            return "";
     }
 }
 
@@ -46,7 +50,9 @@ TypeInfo Terrain::describe() {
         .property("edge", &Terrain::edge_name, &Terrain::set_edge_from_data);
 }
 
-void Terrain::add_point(Vec2 position, PointKind kind) { insert_point(point_count(), position, kind); }
+void Terrain::add_point(Vec2 position, PointKind kind) {
+    insert_point(point_count(), position, kind);
+}
 
 void Terrain::insert_point(int index, Vec2 position, PointKind kind) {
     if (index < 0 || index > point_count()) throw std::out_of_range("terrain point index");
@@ -61,12 +67,22 @@ void Terrain::remove_point(int index) {
     points.erase(points.begin() + index);
 }
 
-void Terrain::set_fill_name(std::string name) { fill_ = sprite_or_none(name); }
-void Terrain::set_edge_name(std::string name) { edge_ = sprite_or_none(name); }
-void Terrain::set_fill_from_data(std::string name) { fill_ = sprite_from_data(name); }
-void Terrain::set_edge_from_data(std::string name) { edge_ = sprite_from_data(name); }
+void Terrain::set_fill_name(std::string name) {
+    fill_ = sprite_or_none(name);
+}
+void Terrain::set_edge_name(std::string name) {
+    edge_ = sprite_or_none(name);
+}
+void Terrain::set_fill_from_data(std::string name) {
+    fill_ = sprite_from_data(name);
+}
+void Terrain::set_edge_from_data(std::string name) {
+    edge_ = sprite_from_data(name);
+}
 
-void Terrain::on_create() { rebuild(); }
+void Terrain::on_create() {
+    rebuild();
+}
 
 bool Terrain::face_has_edge(int path_point, Vec2 outward) const {
     EdgeFace face = points[path_point].data.direction;
@@ -80,8 +96,10 @@ void Terrain::rebuild() {
     outline_ = build_outline(points, closed, smooth_steps);
     fill_mesh_.clear();
     edge_mesh_.clear();
-    if (closed && outline_.points.size() >= 3) build_closed();
-    else if (!closed && outline_.points.size() >= 2) build_open();
+    if (closed && outline_.points.size() >= 3)
+        build_closed();
+    else if (!closed && outline_.points.size() >= 2)
+        build_open();
     local_bounds_ = {};
     for (const LocalMesh* m : {&fill_mesh_, &edge_mesh_})
         for (const auto& v : m->vertices) local_bounds_.add(v.position);
@@ -200,8 +218,9 @@ void Terrain::draw(DrawContext& context) const {
     world_mesh(edge_mesh_, edge_, edge_world_);
     const Image* fill_image = fill_ ? &fill_->sheet->image() : nullptr;
     const Image* edge_image = edge_ ? &edge_->sheet->image() : nullptr;
-    context.meshes_via_picture(pictures_[&context.camera()], picture_revision(), bounds(),
-                               {{fill_image, &fill_world_, &fill_mesh_.indices}, {edge_image, &edge_world_, &edge_mesh_.indices}});
+    context.meshes_via_picture(
+        pictures_[&context.camera()], picture_revision(), bounds(),
+        {{fill_image, &fill_world_, &fill_mesh_.indices}, {edge_image, &edge_world_, &edge_mesh_.indices}});
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ struct TerrainSettings {
 };
 
 class Terrain : public Renderer, public TerrainSettings, public ColorTarget, public AlphaTarget {
-public:
+  public:
     static TypeInfo describe();
 
     // --- points (no effect on the drawing until rebuild) ---
@@ -84,7 +84,7 @@ public:
     WorldBounds bounds() const override;
     void draw(DrawContext& context) const override;
 
-private:
+  private:
     void set_fill_from_data(std::string name);
     void set_edge_from_data(std::string name);
     bool face_has_edge(int path_point, Vec2 outward) const;

@@ -10,7 +10,8 @@ namespace engine {
 float LocalMesh::area() const {
     float sum = 0;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        Vec2 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position, c = vertices[indices[i + 2]].position;
+        Vec2 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+             c = vertices[indices[i + 2]].position;
         sum += 0.5f * std::abs(cross(b - a, c - a));
     }
     return sum;
@@ -27,7 +28,8 @@ void add_fan(const ClipPolygon& poly, LocalMesh& out) {
     if (n == 4) {
         ClipVertex middle{(poly[0].position + poly[2].position) * 0.5f, (poly[0].uv + poly[2].uv) * 0.5f};
         out.vertices.push_back({middle.position, Color{}, middle.uv});
-        for (int i = 0; i < 4; ++i) out.indices.insert(out.indices.end(), {base + 4, base + i, base + (i + 1) % 4});
+        for (int i = 0; i < 4; ++i)
+            out.indices.insert(out.indices.end(), {base + 4, base + i, base + (i + 1) % 4});
         return;
     }
     for (int i = 1; i + 1 < n; ++i) out.indices.insert(out.indices.end(), {base, base + i, base + i + 1});
@@ -58,9 +60,11 @@ ClipPolygon clip_axis(const ClipPolygon& polygon, bool along_y, float line, bool
 
 }  // namespace
 
-void build_fill(const std::vector<Vec2>& outline, const std::vector<int>& triangles, const Vec2* tile, LocalMesh& out) {
+void build_fill(const std::vector<Vec2>& outline, const std::vector<int>& triangles, const Vec2* tile,
+                LocalMesh& out) {
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        ClipPolygon tri{{outline[triangles[t]], {}}, {outline[triangles[t + 1]], {}}, {outline[triangles[t + 2]], {}}};
+        ClipPolygon tri{
+            {outline[triangles[t]], {}}, {outline[triangles[t + 1]], {}}, {outline[triangles[t + 2]], {}}};
         if (!tile) {
             add_fan(tri, out);
             continue;
@@ -77,7 +81,8 @@ void build_fill(const std::vector<Vec2>& outline, const std::vector<int>& triang
                 ClipPolygon piece = clip_axis(clip_axis(tri, false, lo.x, true), false, hi.x, false);
                 piece = clip_axis(clip_axis(piece, true, lo.y, true), true, hi.y, false);
                 if (piece.size() < 3) continue;
-                for (auto& v : piece) v.uv = {(v.position.x - lo.x) / tile->x, 1.0f - (v.position.y - lo.y) / tile->y};
+                for (auto& v : piece)
+                    v.uv = {(v.position.x - lo.x) / tile->x, 1.0f - (v.position.y - lo.y) / tile->y};
                 add_fan(piece, out);
             }
         }

@@ -26,7 +26,7 @@ void build_fill(const std::vector<Vec2>& outline, const std::vector<int>& triang
 
 struct StripVertex {
     Vec2 position;
-    float scale = 1;  // width factor
+    float scale = 1;         // width factor
     bool edge_after = true;  // draw the strip on the segment to the next vertex
 };
 

@@ -11,7 +11,8 @@ bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 float signed_area_twice(const std::vector<Vec2>& polygon) {
     float sum = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) sum += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        sum += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
     return sum;
 }
 
@@ -50,11 +51,13 @@ std::vector<int> triangulate(const std::vector<Vec2>& polygon) {
         if (ear < 0) ear = convex_fallback >= 0 ? convex_fallback : 0;
         int m1 = int(ring.size());
         Vec2 a = at((ear + m1 - 1) % m1), b = at(ear), c = at((ear + 1) % m1);
-        if (cross(b - a, c - b) > 0) out.insert(out.end(), {ring[(ear + m1 - 1) % m1], ring[ear], ring[(ear + 1) % m1]});
+        if (cross(b - a, c - b) > 0)
+            out.insert(out.end(), {ring[(ear + m1 - 1) % m1], ring[ear], ring[(ear + 1) % m1]});
         ring.erase(ring.begin() + ear);
         ++guard;
     }
-    if (ring.size() == 3 && cross(at(1) - at(0), at(2) - at(1)) > 0) out.insert(out.end(), {ring[0], ring[1], ring[2]});
+    if (ring.size() == 3 && cross(at(1) - at(0), at(2) - at(1)) > 0)
+        out.insert(out.end(), {ring[0], ring[1], ring[2]});
     return out;
 }
 

@@ -30,7 +30,9 @@ TypeInfo SoftBody::describe() {
         .property("material", &SoftBody::material_name, &SoftBody::set_material_name);
 }
 
-std::string SoftBody::material_name() const { return material; }
+std::string SoftBody::material_name() const {
+    return material;
+}
 
 void SoftBody::set_material_name(std::string name) {
     // A misspelt material is a load error, not a failure when the points are made.
@@ -38,7 +40,9 @@ void SoftBody::set_material_name(std::string name) {
     material = std::move(name);
 }
 
-RigidBody* SoftBody::central_body() const { return points_.empty() ? nullptr : points_[0].body.get(); }
+RigidBody* SoftBody::central_body() const {
+    return points_.empty() ? nullptr : points_[0].body.get();
+}
 
 void SoftBody::add_force(Vec2 force) {
     for (const SoftBodyPoint& p : points_)
@@ -51,7 +55,9 @@ void SoftBody::set_gravity_scale(float scale) {
         if (p.body) p.body->set_gravity_scale(scale);
 }
 
-SoftBodyRenderer* SoftBody::mesh_renderer() const { return object().get_component<SoftBodyRenderer>(); }
+SoftBodyRenderer* SoftBody::mesh_renderer() const {
+    return object().get_component<SoftBodyRenderer>();
+}
 
 void SoftBody::on_create() {
     ring_points = std::clamp(ring_points, 3, kMaxRingPoints);
@@ -76,7 +82,8 @@ bool SoftBody::adopt_existing_points() {
     for (SceneObject* o : siblings) {
         auto* relay = o->get_component<SoftBodyPointRelay>();
         if (!relay || relay->owner.get() != this) continue;
-        int index = o->name() == kCentralName ? 0 : std::atoi(o->name().c_str() + std::string(kRingPrefix).size());
+        int index =
+            o->name() == kCentralName ? 0 : std::atoi(o->name().c_str() + std::string(kRingPrefix).size());
         if (index < 0 || index > ring_points || mine[index]) return false;
         mine[index] = o;
         ++found;
@@ -96,10 +103,12 @@ void SoftBody::build_points() {
     float scale = std::abs(transform().lossy_scale().x);
     for (int k = 0; k <= ring_points; ++k) {
         bool central = k == 0;
-        SceneObject& o = scene().create_object(central ? kCentralName : kRingPrefix + std::to_string(k), parent);
+        SceneObject& o =
+            scene().create_object(central ? kCentralName : kRingPrefix + std::to_string(k), parent);
         o.set_layer(object().layer());
         Vec2 at = centre.xy();
-        if (!central) at += rotate({ring_radius * scale, 0}, rotation + float(k - 1) * 360.0f / float(ring_points));
+        if (!central)
+            at += rotate({ring_radius * scale, 0}, rotation + float(k - 1) * 360.0f / float(ring_points));
         o.transform().set_position(Vec3{at.x, at.y, centre.z});
         o.transform().set_rotation(rotation);
         auto& body = o.add_component<RigidBody>();

@@ -33,17 +33,17 @@ class SoftBodyRenderer;
 class SpringJoint;
 
 struct SoftBodySettings {
-    int ring_points = 16;           // 3 to 16
-    float ring_radius = 0.5f;       // centre to ring point centres, at scale 1
-    float point_radius = 0.12f;     // ring point colliders
-    float centre_radius = 0.25f;    // central point's collider
+    int ring_points = 16;         // 3 to 16
+    float ring_radius = 0.5f;     // centre to ring point centres, at scale 1
+    float point_radius = 0.12f;   // ring point colliders
+    float centre_radius = 0.25f;  // central point's collider
     float point_mass = 1;
     float centre_mass = 1;
-    float frequency = 10;           // spring stiffness, Hz
+    float frequency = 10;  // spring stiffness, Hz
     float damping_ratio = 0.7f;
     float start_gravity_scale = 1;  // "gravity_scale" in data
     float linear_drag = 0;
-    std::string material;           // physics material of every point ("" the default)
+    std::string material;  // physics material of every point ("" the default)
 };
 
 struct SoftBodyPoint {
@@ -53,7 +53,7 @@ struct SoftBodyPoint {
 };
 
 class SoftBody : public Behaviour, public SoftBodySettings {
-public:
+  public:
     static TypeInfo describe();
     // "material" in data: an unknown name throws FieldError.
     std::string material_name() const;
@@ -83,7 +83,7 @@ public:
     void forward_collision_begin(const Collision& collision);
     void forward_collision_end(const Collision& collision);
 
-private:
+  private:
     bool is_own_point(const Collider* collider) const;
     bool adopt_existing_points();
     void build_points();

@@ -5,7 +5,8 @@
 namespace engine {
 
 TypeInfo SoftBodyPointRelay::describe() {
-    return engine::describe<SoftBodyPointRelay>("SoftBodyPointRelay").field("owner", &SoftBodyPointRelay::owner);
+    return engine::describe<SoftBodyPointRelay>("SoftBodyPointRelay")
+        .field("owner", &SoftBodyPointRelay::owner);
 }
 
 void SoftBodyPointRelay::on_trigger_enter(Collider& other) {

@@ -9,7 +9,7 @@ namespace engine {
 class SoftBody;
 
 class SoftBodyPointRelay : public Behaviour {
-public:
+  public:
     static TypeInfo describe();
     Ref<SoftBody> owner;
 

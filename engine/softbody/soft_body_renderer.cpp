@@ -23,9 +23,13 @@ TypeInfo SoftBodyRenderer::describe() {
         .field("smoothing", &SoftBodyRenderer::smoothing);
 }
 
-void SoftBodyRenderer::set_sprite_name(std::string name) { sprite_ = sprite_or_none(name); }
+void SoftBodyRenderer::set_sprite_name(std::string name) {
+    sprite_ = sprite_or_none(name);
+}
 
-void SoftBodyRenderer::set_sprite_from_data(std::string name) { sprite_ = sprite_from_data(name); }
+void SoftBodyRenderer::set_sprite_from_data(std::string name) {
+    sprite_ = sprite_from_data(name);
+}
 
 void SoftBodyRenderer::outline(std::vector<Vec2>& out, std::vector<float>& angles) const {
     out.clear();
@@ -40,7 +44,8 @@ void SoftBodyRenderer::outline(std::vector<Vec2>& out, std::vector<float>& angle
         const SoftBodyPoint& p = pts[k + 1];
         if (!p.object) return;
         Vec2 at = p.object->transform().position2();
-        float reach = p.collider ? p.collider->radius() * std::abs(p.object->transform().lossy_scale().x) : 0.0f;
+        float reach =
+            p.collider ? p.collider->radius() * std::abs(p.object->transform().lossy_scale().x) : 0.0f;
         rim[k] = at + (at - centre).normalized() * reach;
     }
     int steps = std::max(1, smoothing);
@@ -50,7 +55,8 @@ void SoftBodyRenderer::outline(std::vector<Vec2>& out, std::vector<float>& angle
             float t = float(s) / float(steps), t2 = t * t, t3 = t2 * t;
             // Catmull-Rom through the rim.
             Vec2 p = (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
-                      (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) * 0.5f;
+                      (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
+                     0.5f;
             out.push_back(p);
             angles.push_back((float(k) + t) * 360.0f / float(n));
         }

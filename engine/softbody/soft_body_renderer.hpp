@@ -16,7 +16,7 @@ namespace engine {
 class SoftBody;
 
 class SoftBodyRenderer : public Renderer {
-public:
+  public:
     static TypeInfo describe();
     SoftBodyRenderer();
 
@@ -28,7 +28,7 @@ public:
     WorldBounds bounds() const override;
     void draw(DrawContext& context) const override;
 
-private:
+  private:
     void set_sprite_from_data(std::string name);
     // World outline points with the rest angle (degrees) each stands for.
     void outline(std::vector<Vec2>& points, std::vector<float>& angles) const;

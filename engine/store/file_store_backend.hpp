@@ -9,7 +9,7 @@
 namespace engine {
 
 class FileStoreBackend : public StoreBackend {
-public:
+  public:
     explicit FileStoreBackend(std::string file);
 
     StoredText read() override;
@@ -21,7 +21,7 @@ public:
     const std::string& file() const { return file_; }
     std::string temporary_file() const { return file_ + ".tmp"; }
 
-private:
+  private:
     std::string file_;
 };
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void register_store_types(TypeRegistry& registry) { registry.add_class_state_reset(&SettingsStore::reset_global); }
+void register_store_types(TypeRegistry& registry) {
+    registry.add_class_state_reset(&SettingsStore::reset_global);
+}
 
 }  // namespace engine

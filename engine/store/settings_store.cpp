@@ -21,7 +21,7 @@ constexpr const char* kStrings = "strings";
 
 // Why the text is not a settings file (empty when it is one).
 class BadText : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -40,7 +40,9 @@ std::unique_ptr<SettingsStore>& global_store() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) { load(); }
+SettingsStore::SettingsStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
+    load();
+}
 
 SettingsStore& SettingsStore::global() {
     auto& store = global_store();
@@ -50,7 +52,9 @@ SettingsStore& SettingsStore::global() {
     return *store;
 }
 
-void SettingsStore::reset_global() { global_store().reset(); }
+void SettingsStore::reset_global() {
+    global_store().reset();
+}
 
 void SettingsStore::load() {
     StoredText stored = backend_->read();
@@ -65,9 +69,11 @@ void SettingsStore::load() {
         Json root = Json::parse(stored.text);
         if (!root.is_object()) throw BadText("the text is not a JSON object");
         for (const auto& [key, value] : root.items())
-            if (key != kInts && key != kFloats && key != kStrings) throw BadText("unknown table \"" + key + "\"");
+            if (key != kInts && key != kFloats && key != kStrings)
+                throw BadText("unknown table \"" + key + "\"");
         auto add = [this](const std::string& key, Value value) {
-            if (!values_.emplace(key, std::move(value)).second) throw BadText("key \"" + key + "\" appears twice");
+            if (!values_.emplace(key, std::move(value)).second)
+                throw BadText("key \"" + key + "\" appears twice");
         };
         read_table(root, kInts, [&](const std::string& key, const Json& v) {
             // Compared as a double: every 32-bit value is exact there, and an unsigned 2^64 - 1 does
@@ -78,8 +84,7 @@ void SettingsStore::load() {
             add(key, v.get<int>());
         });
         read_table(root, kFloats, [&](const std::string& key, const Json& v) {
-            if (!fits_float(v))
-                throw BadText("\"" + key + "\" is not a number a float can hold");
+            if (!fits_float(v)) throw BadText("\"" + key + "\" is not a number a float can hold");
             add(key, v.get<float>());
         });
         read_table(root, kStrings, [&](const std::string& key, const Json& v) {
@@ -129,25 +134,34 @@ void SettingsStore::set(std::string_view key, Value value) {
         it->second = std::move(value);
 }
 
-void SettingsStore::set_int(std::string_view key, int value) { set(key, value); }
+void SettingsStore::set_int(std::string_view key, int value) {
+    set(key, value);
+}
 void SettingsStore::set_float(std::string_view key, float value) {
     // JSON has no NaN or infinity: such a value would turn the file unreadable at the next start.
     if (!std::isfinite(value)) {
-        log::warning("settings: ignoring a value for \"" + std::string(key) + "\" that is not a finite number");
+        log::warning("settings: ignoring a value for \"" + std::string(key) +
+                     "\" that is not a finite number");
         return;
     }
     set(key, value);
 }
-void SettingsStore::set_string(std::string_view key, std::string value) { set(key, std::move(value)); }
+void SettingsStore::set_string(std::string_view key, std::string value) {
+    set(key, std::move(value));
+}
 
-bool SettingsStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::has_key(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void SettingsStore::delete_key(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
-void SettingsStore::delete_all() { values_.clear(); }
+void SettingsStore::delete_all() {
+    values_.clear();
+}
 
 std::string SettingsStore::to_text() const {
     Json root = {{kInts, Json::object()}, {kFloats, Json::object()}, {kStrings, Json::object()}};
@@ -161,7 +175,8 @@ std::string SettingsStore::to_text() const {
 
 bool SettingsStore::save() {
     if (!writable_) {
-        log::error("settings: not saving over " + backend_->where() + ", which could not be read or set aside");
+        log::error("settings: not saving over " + backend_->where() +
+                   ", which could not be read or set aside");
         return false;
     }
     return backend_->write(to_text());

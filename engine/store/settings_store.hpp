@@ -20,7 +20,7 @@
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(std::unique_ptr<StoreBackend> backend);
 
     // The game's store; reset_global() forgets it (class-wide state reset) so the next use opens the
@@ -48,7 +48,7 @@ public:
     // The text save() writes: {"ints": {...}, "floats": {...}, "strings": {...}}, keys sorted.
     std::string to_text() const;
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     template <class T>
     const T* find(std::string_view key) const;

@@ -13,7 +13,7 @@ struct StoredText {
 };
 
 class StoreBackend {
-public:
+  public:
     virtual ~StoreBackend() = default;
     // The stored text; absent when nothing was ever saved.
     virtual StoredText read() = 0;

@@ -14,9 +14,9 @@ namespace {
 // Bytes of the stored UTF-8 text, -1 when there is no entry, -2 when the storage cannot be read.
 EM_JS(int, web_storage_size, (const char* key), {
     try {
-        if (typeof localStorage === 'undefined') return -1;
+        if (typeof localStorage == = 'undefined') return -1;
         var value = localStorage.getItem(UTF8ToString(key));
-        return value === null ? -1 : lengthBytesUTF8(value);
+        return value == = null ? -1 : lengthBytesUTF8(value);
     } catch (e) {
         return -2;
     }
@@ -50,9 +50,8 @@ EM_JS(void, web_storage_remove, (const char* key), {
 });
 
 // The time now as "20261223T164300Z", as the desktop store names set-aside files.
-EM_JS(void, web_utc_stamp, (char* out, int size), {
-    stringToUTF8(new Date().toISOString().replace(/[-:]/g, "").slice(0, 15) + "Z", out, size);
-});
+EM_JS(void, web_utc_stamp, (char* out, int size),
+      { stringToUTF8(new Date().toISOString().replace(/ [-:] / g, "").slice(0, 15) + "Z", out, size); });
 
 std::string utc_stamp() {
     char text[32];
@@ -64,7 +63,9 @@ std::string utc_stamp() {
 
 WebStoreBackend::WebStoreBackend(std::string key) : key_(std::move(key)) {}
 
-std::string WebStoreBackend::where() const { return "browser storage \"" + key_ + "\""; }
+std::string WebStoreBackend::where() const {
+    return "browser storage \"" + key_ + "\"";
+}
 
 StoredText WebStoreBackend::read() {
     const int size = web_storage_size(key_.c_str());
@@ -93,7 +94,8 @@ std::string WebStoreBackend::set_aside() {
     std::string target = base;
     for (int n = 2; web_storage_size(target.c_str()) >= 0; ++n) target = base + "-" + std::to_string(n);
     StoredText stored = read();
-    if (stored.state != StoredText::State::present || web_storage_set(target.c_str(), stored.text.c_str()) != 0) {
+    if (stored.state != StoredText::State::present ||
+        web_storage_set(target.c_str(), stored.text.c_str()) != 0) {
         log::error("settings: cannot set aside " + where());
         return {};
     }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class WebStoreBackend : public StoreBackend {
-public:
+  public:
     // key: the localStorage entry, such as "wobble/settings.json".
     explicit WebStoreBackend(std::string key);
 
@@ -19,7 +19,7 @@ public:
     std::string set_aside() override;
     std::string where() const override;
 
-private:
+  private:
     std::string key_;
 };
 

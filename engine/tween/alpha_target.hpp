@@ -5,7 +5,7 @@
 namespace engine {
 
 class AlphaTarget {
-public:
+  public:
     virtual ~AlphaTarget() = default;
     // 0 transparent, 1 opaque.
     virtual float alpha() const = 0;

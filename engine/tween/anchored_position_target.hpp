@@ -7,7 +7,7 @@
 namespace engine {
 
 class AnchoredPositionTarget {
-public:
+  public:
     virtual ~AnchoredPositionTarget() = default;
     virtual Vec2 anchored_position() const = 0;
     // Called once per tween update while an anchored-position tween runs.

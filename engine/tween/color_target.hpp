@@ -6,7 +6,7 @@
 namespace engine {
 
 class ColorTarget {
-public:
+  public:
     virtual ~ColorTarget() = default;
     virtual Color color() const = 0;
     // Called once per tween update while a colour tween runs; channels may overshoot 0..1 on back

@@ -15,7 +15,9 @@ namespace {
 // Frame times add up in binary fractions: twelve frames of 1/60 s must count as 0.2 s.
 constexpr double kTimeEpsilon = 1e-6;
 
-bool needs_object(TweenProperty p) { return p != TweenProperty::none && p != TweenProperty::value; }
+bool needs_object(TweenProperty p) {
+    return p != TweenProperty::none && p != TweenProperty::value;
+}
 
 // The signed turn in (-180, 180] that takes `from` to `to` the short way.
 float shortest_turn(float from, float to) {
@@ -89,7 +91,8 @@ void RunningTween::apply(float progress, bool backwards) {
     for (const Channel& channel : channels_) {
         TweenValue value = interpolate(channel.from, channel.to, eased);
         switch (desc_.property) {
-            case TweenProperty::none: break;
+            case TweenProperty::none:
+                break;
             case TweenProperty::value:
                 if (desc_.value_action) desc_.value_action(value);
                 break;
@@ -151,7 +154,8 @@ void RunningTween::advance(TweenClock now, TweenClock step) {
             done = true;
         } else {
             leg = completed = elapsed;
-            progress = static_cast<float>(std::clamp(t / desc_.duration - static_cast<double>(elapsed), 0.0, 1.0));
+            progress =
+                static_cast<float>(std::clamp(t / desc_.duration - static_cast<double>(elapsed), 0.0, 1.0));
         }
     }
     apply(progress, ping_pong && leg % 2 == 1);

@@ -19,7 +19,7 @@ struct TweenClock {
 };
 
 class RunningTween {
-public:
+  public:
     // Throws std::invalid_argument when a property that needs an object has none, or a spline move
     // has no spline.
     RunningTween(TweenId id, TweenDesc desc, TweenClock started_at);
@@ -39,7 +39,7 @@ public:
     // that did not move (time scale 0) leaves it untouched.
     void advance(TweenClock now, TweenClock step);
 
-private:
+  private:
     struct Channel {
         Ref<Component> component;  // empty for transform and plain-value tweens
         TweenValue from, to;

@@ -14,7 +14,7 @@ namespace engine {
 class TweenSystem;
 
 class Sequence {
-public:
+  public:
     explicit Sequence(TweenSystem& system);
 
     TweenId id() const { return id_; }
@@ -32,7 +32,7 @@ public:
     // The cursor: seconds from the start to the end of what was appended.
     double duration() const { return cursor_; }
 
-private:
+  private:
     // Returns where the item ends.
     double place(double at, Tween tween);
     // A zero-length call, placed afterwards like any tween.

@@ -59,7 +59,9 @@ Vec3 Spline::derivative(float parameter) const {
                       0.5f * (-9 * u2 + 8 * u + 1), p3, 0.5f * (3 * u2 - 2 * u));
 }
 
-Vec3 Spline::point(float progress) const { return at(curve_parameter(progress)); }
+Vec3 Spline::point(float progress) const {
+    return at(curve_parameter(progress));
+}
 
 Vec3 Spline::direction(float progress) const {
     Vec3 d = derivative(curve_parameter(progress));

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Spline {
-public:
+  public:
     enum class Spacing { by_length, by_segment };
 
     // Throws std::invalid_argument for fewer than four entries.
@@ -24,7 +24,7 @@ public:
     // Length of the curve from the second entry to the last-but-one.
     float length() const { return cumulative_.back(); }
 
-private:
+  private:
     int segment_count() const { return static_cast<int>(route_.size()) - 3; }
     // Position along the segments: the integer part picks a segment, the fraction runs through it.
     float curve_parameter(float progress) const;

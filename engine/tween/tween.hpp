@@ -12,7 +12,7 @@ namespace engine {
 class TweenSystem;
 
 class Tween {
-public:
+  public:
     Tween(TweenSystem& system, TweenId id) : system_(&system), id_(id) {}
 
     TweenId id() const { return id_; }
@@ -37,7 +37,7 @@ public:
     Tween& on_pass(std::function<void()> action);
     Tween& on_complete(std::function<void()> action);
 
-private:
+  private:
     template <class Edit>
     Tween& edit(Edit edit);
 

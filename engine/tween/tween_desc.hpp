@@ -23,16 +23,26 @@ inline constexpr int kForever = -1;
 // What a tween drives. Per-axis properties carry their value in the first channel.
 enum class TweenProperty {
     none,  // a delayed call: only waits
-    position, position_x, position_y, position_z,
-    local_position, local_x, local_y, local_z,
-    anchored_position, anchored_x, anchored_y,  // through AnchoredPositionTarget
-    scale, scale_x, scale_y,                    // local scale
-    rotation,                                   // local rotation about z, degrees
-    alpha,                                      // every AlphaTarget on the object
-    alpha_tree,                                 // every AlphaTarget in the object's subtree
-    color,                                      // every ColorTarget on the object
-    value,                                      // plain value handed to value_action
-    spline,                                     // local position along `spline`
+    position,
+    position_x,
+    position_y,
+    position_z,
+    local_position,
+    local_x,
+    local_y,
+    local_z,
+    anchored_position,
+    anchored_x,
+    anchored_y,  // through AnchoredPositionTarget
+    scale,
+    scale_x,
+    scale_y,     // local scale
+    rotation,    // local rotation about z, degrees
+    alpha,       // every AlphaTarget on the object
+    alpha_tree,  // every AlphaTarget in the object's subtree
+    color,       // every ColorTarget on the object
+    value,       // plain value handed to value_action
+    spline,      // local position along `spline`
 };
 
 enum class LoopMode {

@@ -34,8 +34,10 @@ bool uses_components(TweenProperty property) {
         case TweenProperty::anchored_y:
         case TweenProperty::alpha:
         case TweenProperty::alpha_tree:
-        case TweenProperty::color: return true;
-        default: return false;
+        case TweenProperty::color:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -44,11 +46,20 @@ std::vector<Component*> components_for(TweenProperty property, SceneObject& obje
     switch (property) {
         case TweenProperty::anchored_position:
         case TweenProperty::anchored_x:
-        case TweenProperty::anchored_y: collect<AnchoredPositionTarget>(object, false, true, out); break;
-        case TweenProperty::alpha: collect<AlphaTarget>(object, false, false, out); break;
-        case TweenProperty::alpha_tree: collect<AlphaTarget>(object, true, false, out); break;
-        case TweenProperty::color: collect<ColorTarget>(object, false, false, out); break;
-        default: break;
+        case TweenProperty::anchored_y:
+            collect<AnchoredPositionTarget>(object, false, true, out);
+            break;
+        case TweenProperty::alpha:
+            collect<AlphaTarget>(object, false, false, out);
+            break;
+        case TweenProperty::alpha_tree:
+            collect<AlphaTarget>(object, true, false, out);
+            break;
+        case TweenProperty::color:
+            collect<ColorTarget>(object, false, false, out);
+            break;
+        default:
+            break;
     }
     return out;
 }
@@ -56,28 +67,46 @@ std::vector<Component*> components_for(TweenProperty property, SceneObject& obje
 TweenValue read(TweenProperty property, SceneObject& object, Component* component) {
     const Transform& t = object.transform();
     switch (property) {
-        case TweenProperty::position: return t.position();
-        case TweenProperty::position_x: return t.position().x;
-        case TweenProperty::position_y: return t.position().y;
-        case TweenProperty::position_z: return t.position().z;
-        case TweenProperty::local_position: return t.local_position();
-        case TweenProperty::local_x: return t.local_position().x;
-        case TweenProperty::local_y: return t.local_position().y;
-        case TweenProperty::local_z: return t.local_position().z;
-        case TweenProperty::scale: return t.local_scale();
-        case TweenProperty::scale_x: return t.local_scale().x;
-        case TweenProperty::scale_y: return t.local_scale().y;
-        case TweenProperty::rotation: return t.local_rotation();
+        case TweenProperty::position:
+            return t.position();
+        case TweenProperty::position_x:
+            return t.position().x;
+        case TweenProperty::position_y:
+            return t.position().y;
+        case TweenProperty::position_z:
+            return t.position().z;
+        case TweenProperty::local_position:
+            return t.local_position();
+        case TweenProperty::local_x:
+            return t.local_position().x;
+        case TweenProperty::local_y:
+            return t.local_position().y;
+        case TweenProperty::local_z:
+            return t.local_position().z;
+        case TweenProperty::scale:
+            return t.local_scale();
+        case TweenProperty::scale_x:
+            return t.local_scale().x;
+        case TweenProperty::scale_y:
+            return t.local_scale().y;
+        case TweenProperty::rotation:
+            return t.local_rotation();
         case TweenProperty::anchored_position:
             return dynamic_cast<AnchoredPositionTarget*>(component)->anchored_position();
-        case TweenProperty::anchored_x: return dynamic_cast<AnchoredPositionTarget*>(component)->anchored_position().x;
-        case TweenProperty::anchored_y: return dynamic_cast<AnchoredPositionTarget*>(component)->anchored_position().y;
+        case TweenProperty::anchored_x:
+            return dynamic_cast<AnchoredPositionTarget*>(component)->anchored_position().x;
+        case TweenProperty::anchored_y:
+            return dynamic_cast<AnchoredPositionTarget*>(component)->anchored_position().y;
         case TweenProperty::alpha:
-        case TweenProperty::alpha_tree: return dynamic_cast<AlphaTarget*>(component)->alpha();
-        case TweenProperty::color: return dynamic_cast<ColorTarget*>(component)->color();
-        case TweenProperty::spline: return t.local_position();
+        case TweenProperty::alpha_tree:
+            return dynamic_cast<AlphaTarget*>(component)->alpha();
+        case TweenProperty::color:
+            return dynamic_cast<ColorTarget*>(component)->color();
+        case TweenProperty::spline:
+            return t.local_position();
         case TweenProperty::none:
-        case TweenProperty::value: return {};
+        case TweenProperty::value:
+            return {};
     }
     return {};
 }
@@ -85,7 +114,9 @@ TweenValue read(TweenProperty property, SceneObject& object, Component* componen
 void write(TweenProperty property, SceneObject& object, Component* component, const TweenValue& value) {
     Transform& t = object.transform();
     switch (property) {
-        case TweenProperty::position: t.set_position(value.vec3()); break;
+        case TweenProperty::position:
+            t.set_position(value.vec3());
+            break;
         case TweenProperty::position_x:
         case TweenProperty::position_y:
         case TweenProperty::position_z: {
@@ -94,7 +125,9 @@ void write(TweenProperty property, SceneObject& object, Component* component, co
             break;
         }
         case TweenProperty::local_position:
-        case TweenProperty::spline: t.set_local_position(value.vec3()); break;
+        case TweenProperty::spline:
+            t.set_local_position(value.vec3());
+            break;
         case TweenProperty::local_x:
         case TweenProperty::local_y:
         case TweenProperty::local_z: {
@@ -102,10 +135,18 @@ void write(TweenProperty property, SceneObject& object, Component* component, co
             t.set_local_position(with_axis(t.local_position(), axis, value.x));
             break;
         }
-        case TweenProperty::scale: t.set_local_scale(value.vec2()); break;
-        case TweenProperty::scale_x: t.set_local_scale({value.x, t.local_scale().y}); break;
-        case TweenProperty::scale_y: t.set_local_scale({t.local_scale().x, value.x}); break;
-        case TweenProperty::rotation: t.set_local_rotation(value.x); break;
+        case TweenProperty::scale:
+            t.set_local_scale(value.vec2());
+            break;
+        case TweenProperty::scale_x:
+            t.set_local_scale({value.x, t.local_scale().y});
+            break;
+        case TweenProperty::scale_y:
+            t.set_local_scale({t.local_scale().x, value.x});
+            break;
+        case TweenProperty::rotation:
+            t.set_local_rotation(value.x);
+            break;
         case TweenProperty::anchored_position:
             dynamic_cast<AnchoredPositionTarget*>(component)->set_anchored_position(value.vec2());
             break;
@@ -118,10 +159,15 @@ void write(TweenProperty property, SceneObject& object, Component* component, co
             break;
         }
         case TweenProperty::alpha:
-        case TweenProperty::alpha_tree: dynamic_cast<AlphaTarget*>(component)->set_alpha(value.x); break;
-        case TweenProperty::color: dynamic_cast<ColorTarget*>(component)->set_color(value.color()); break;
+        case TweenProperty::alpha_tree:
+            dynamic_cast<AlphaTarget*>(component)->set_alpha(value.x);
+            break;
+        case TweenProperty::color:
+            dynamic_cast<ColorTarget*>(component)->set_color(value.color());
+            break;
         case TweenProperty::none:
-        case TweenProperty::value: break;
+        case TweenProperty::value:
+            break;
     }
 }
 

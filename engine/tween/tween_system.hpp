@@ -20,7 +20,7 @@
 namespace engine {
 
 class TweenSystem : public System {
-public:
+  public:
     // Throws std::invalid_argument for a description that cannot run (see RunningTween).
     TweenId start(TweenDesc desc);
     // An id for a group of tweens (a sequence) that is never a tween's id.
@@ -43,7 +43,7 @@ public:
     // The tween update: brings every tween to the engine's clocks.
     void advance(Engine& engine) override;
 
-private:
+  private:
     template <class Fn>
     void for_each_live(Fn fn) const;
 

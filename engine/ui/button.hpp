@@ -11,7 +11,7 @@
 namespace engine {
 
 class Button : public Behaviour {
-public:
+  public:
     static TypeInfo describe();
 
     bool interactable() const { return interactable_; }
@@ -22,7 +22,7 @@ public:
     void click() const;
     void on_pointer_click(const PointerEvent&) override { click(); }
 
-private:
+  private:
     bool interactable_ = true;
     std::vector<OperationBinding> on_click_;
 };

@@ -25,14 +25,21 @@ TypeInfo Canvas::describe() {
         .field("plane_distance", &Canvas::plane_distance_);
 }
 
-Vec2 screen_pixels() { return {float(Screen::width()), float(Screen::height())}; }
+Vec2 screen_pixels() {
+    return {float(Screen::width()), float(Screen::height())};
+}
 
-std::string Canvas::mode_name() const { return mode_ == CanvasMode::camera ? "camera" : "overlay"; }
+std::string Canvas::mode_name() const {
+    return mode_ == CanvasMode::camera ? "camera" : "overlay";
+}
 
 void Canvas::set_mode_name(std::string name) {
-    if (name == "overlay") mode_ = CanvasMode::overlay;
-    else if (name == "camera") mode_ = CanvasMode::camera;
-    else throw FieldError("expected \"overlay\" or \"camera\", got \"" + name + "\"");
+    if (name == "overlay")
+        mode_ = CanvasMode::overlay;
+    else if (name == "camera")
+        mode_ = CanvasMode::camera;
+    else
+        throw FieldError("expected \"overlay\" or \"camera\", got \"" + name + "\"");
 }
 
 Camera* Canvas::camera() const {
@@ -46,7 +53,9 @@ bool Canvas::is_root() const {
     return !parent || !parent->get_component_in_parent<Canvas>(true);
 }
 
-void Canvas::set_camera(Camera* camera) { camera_.reset(camera); }
+void Canvas::set_camera(Camera* camera) {
+    camera_.reset(camera);
+}
 
 Vec2 Canvas::covered_pixels() const {
     if (const Camera* c = camera()) {
@@ -57,15 +66,20 @@ Vec2 Canvas::covered_pixels() const {
 }
 
 float Canvas::scale_for(Vec2 screen) const {
-    if (reference_resolution_.x <= 0 || reference_resolution_.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (reference_resolution_.x <= 0 || reference_resolution_.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1;
     const float by_width = std::log2(screen.x / reference_resolution_.x);
     const float by_height = std::log2(screen.y / reference_resolution_.y);
     return std::exp2(lerp(by_width, by_height, match_width_or_height_));
 }
 
-float Canvas::scale() const { return scale_for(covered_pixels()); }
+float Canvas::scale() const {
+    return scale_for(covered_pixels());
+}
 
-Vec2 Canvas::size() const { return covered_pixels() / scale(); }
+Vec2 Canvas::size() const {
+    return covered_pixels() / scale();
+}
 
 void Canvas::fit_to_screen() {
     Transform& t = transform();
@@ -95,7 +109,8 @@ WorldBounds Canvas::bounds() const {
     WorldBounds b;
     if (!camera() || !is_root()) return b;
     const Vec2 half = size() * 0.5f;
-    for (Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
+    for (Vec2 corner :
+         {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
         b.add(transform().transform_point(corner));
     return b;
 }

@@ -30,7 +30,7 @@ class Graphic;
 enum class CanvasMode { overlay, camera };
 
 class Canvas : public Renderer {
-public:
+  public:
     static TypeInfo describe();
 
     CanvasMode mode() const { return mode_; }
@@ -59,7 +59,7 @@ public:
     WorldBounds bounds() const override;
     void draw(DrawContext& context) const override;
 
-private:
+  private:
     std::string mode_name() const;
     void set_mode_name(std::string name);
     // The screen area the canvas covers, in pixels.

@@ -16,7 +16,8 @@ constexpr int kAtlasSize = 1024;
 constexpr int kGlyphGap = 1;
 
 void ensure_ttf() {
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL2_ttf: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw std::runtime_error(std::string("SDL2_ttf: ") + TTF_GetError());
 }
 
 std::string& interface_file_slot() {
@@ -26,9 +27,13 @@ std::string& interface_file_slot() {
 
 }  // namespace
 
-const std::string& Font::interface_file() { return interface_file_slot(); }
+const std::string& Font::interface_file() {
+    return interface_file_slot();
+}
 
-void Font::set_interface_file(std::string file) { interface_file_slot() = std::move(file); }
+void Font::set_interface_file(std::string file) {
+    interface_file_slot() = std::move(file);
+}
 
 Font& Font::interface(int pixel_size) {
     static std::map<int, std::unique_ptr<Font>> fonts;
@@ -119,7 +124,8 @@ void Font::upload(Painter& painter) {
         if (SDL_Texture* texture = device.texture(*atlas_)) {
             SDL_Surface* s = atlas_->surface();
             const SDL_Rect rows{0, dirty_top_, kAtlasSize, dirty_bottom_ - dirty_top_};
-            SDL_UpdateTexture(texture, &rows, static_cast<Uint8*>(s->pixels) + dirty_top_ * s->pitch, s->pitch);
+            SDL_UpdateTexture(texture, &rows, static_cast<Uint8*>(s->pixels) + dirty_top_ * s->pitch,
+                              s->pitch);
         }
     }
     dirty_top_ = kAtlasSize;

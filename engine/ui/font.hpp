@@ -3,8 +3,8 @@
 // (FreeType) once, in white, into a shared RGBA image that labels draw from, tinted per vertex. So
 // changing a label's text costs a new layout, never a new rasterization of known glyphs.
 //
-// The font file is found at build time (Comfortaa, else DejaVu Sans) unless set otherwise. Fonts are class-wide and live
-// for the whole run, one per pixel size asked for. Main thread only.
+// The font file is found at build time (Comfortaa, else DejaVu Sans) unless set otherwise. Fonts are
+// class-wide and live for the whole run, one per pixel size asked for. Main thread only.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,9 +22,9 @@ class RenderDevice;
 class Painter;
 
 class Font : public GlyphMetrics {
-public:
+  public:
     struct Glyph {
-        IntRect rect;  // in the atlas; empty for glyphs without pixels (a space)
+        IntRect rect;    // in the atlas; empty for glyphs without pixels (a space)
         float left = 0;  // the rect's left edge relative to the pen
         float top = 0;   // the rect's top edge relative to the baseline (negative: above)
     };
@@ -55,7 +55,7 @@ public:
     // first when it must write the texture).
     void upload(Painter& painter);
 
-private:
+  private:
     Glyph rasterize(char32_t codepoint);
     void restart_atlas();
 

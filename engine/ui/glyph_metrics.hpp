@@ -3,7 +3,7 @@
 namespace engine {
 
 class GlyphMetrics {
-public:
+  public:
     virtual ~GlyphMetrics() = default;
     // How far the pen moves after the glyph.
     virtual float advance(char32_t codepoint) const = 0;

@@ -11,7 +11,9 @@ TypeInfo Graphic::describe() {
         .field("raycast_target", &Graphic::raycast_target_);
 }
 
-RectTransform* Graphic::rect_transform() const { return object().get_component<RectTransform>(); }
+RectTransform* Graphic::rect_transform() const {
+    return object().get_component<RectTransform>();
+}
 
 bool Graphic::contains_world_point(Vec2 world) const {
     const RectTransform* rect = rect_transform();

@@ -13,7 +13,7 @@ namespace engine {
 class RectTransform;
 
 class Graphic : public Component, public AlphaTarget, public ColorTarget {
-public:
+  public:
     static TypeInfo describe();
 
     Color color() const override { return color_; }
@@ -31,7 +31,7 @@ public:
     // Called by the UI system in the render stage; draw only, change nothing in the scene.
     virtual void draw(const UiDrawContext& context) = 0;
 
-protected:
+  protected:
     Color color_;
     bool raycast_target_ = true;
 };

@@ -31,15 +31,17 @@ void draw(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
     Font& font = Font::interface(style.effective_font_size());
     const Vec2 inner{rect.width - 2 * style.padding, rect.height - 2 * style.padding};
     TextLayout layout;
-    layout_text(parse_rich_text(text), font, sprite_list_aspect(gui_sprites()), {inner, style.word_wrap, style.alignment},
-                layout);
+    layout_text(parse_rich_text(text), font, sprite_list_aspect(gui_sprites()),
+                {inner, style.word_wrap, style.alignment}, layout);
     const Vec2 origin{rect.x + style.padding, rect.y + style.padding};
     draw_text_mesh(*g_painter, font, layout, gui_sprites(), style.text_color, DownFrame{origin});
 }
 
 }  // namespace
 
-GuiStyle GuiStyle::label() { return GuiStyle{}; }
+GuiStyle GuiStyle::label() {
+    return GuiStyle{};
+}
 
 GuiStyle GuiStyle::box() {
     GuiStyle s;
@@ -49,21 +51,31 @@ GuiStyle GuiStyle::box() {
     return s;
 }
 
-int GuiStyle::effective_font_size() const { return font_size > 0 ? font_size : kGuiDefaultFontSize; }
+int GuiStyle::effective_font_size() const {
+    return font_size > 0 ? font_size : kGuiDefaultFontSize;
+}
 
 Vec2 GuiStyle::calc_size(std::string_view text) const {
     TextLayout layout;
-    layout_text(parse_rich_text(text), Font::interface(effective_font_size()), sprite_list_aspect(gui_sprites()),
-                {{0, 0}, false, alignment}, layout);
+    layout_text(parse_rich_text(text), Font::interface(effective_font_size()),
+                sprite_list_aspect(gui_sprites()), {{0, 0}, false, alignment}, layout);
     return layout.natural_size + Vec2{2 * padding, 2 * padding};
 }
 
 namespace gui {
 
-void label(const GuiRect& rect, std::string_view text, const GuiStyle& style) { draw(rect, text, style); }
-void box(const GuiRect& rect, std::string_view text, const GuiStyle& style) { draw(rect, text, style); }
-void begin(Painter& painter) { g_painter = &painter; }
-void end() { g_painter = nullptr; }
+void label(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
+    draw(rect, text, style);
+}
+void box(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
+    draw(rect, text, style);
+}
+void begin(Painter& painter) {
+    g_painter = &painter;
+}
+void end() {
+    g_painter = nullptr;
+}
 
 }  // namespace gui
 }  // namespace engine

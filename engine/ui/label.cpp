@@ -28,11 +28,15 @@ void Label::set_text(std::string text) {
     items_stale_ = true;
 }
 
-std::string Label::alignment_name() const { return std::string(text_alignment_name(alignment_)); }
+std::string Label::alignment_name() const {
+    return std::string(text_alignment_name(alignment_));
+}
 
 void Label::set_alignment_name(std::string name) {
     auto a = text_alignment_from_name(name);
-    if (!a) throw FieldError("expected an alignment such as \"middle_center\" or \"upper_left\", got \"" + name + "\"");
+    if (!a)
+        throw FieldError("expected an alignment such as \"middle_center\" or \"upper_left\", got \"" + name +
+                         "\"");
     alignment_ = *a;
 }
 

@@ -16,7 +16,7 @@ namespace engine {
 class Font;
 
 class Label : public Graphic {
-public:
+  public:
     static TypeInfo describe();
 
     const std::string& text() const { return text_; }
@@ -34,7 +34,7 @@ public:
     const TextLayout& layout_at(float pixels_per_unit);
     void draw(const UiDrawContext& context) override;
 
-private:
+  private:
     std::string text_data() const { return text_; }
     std::string alignment_name() const;
     void set_alignment_name(std::string name);

@@ -31,13 +31,15 @@ void FieldCodec<OperationBinding>::read(OperationBinding& v, const Json& j, Fiel
         Component* c = type_name.empty() ? component_with_operation(target, v.operation)
                                          : find_component_by_type_name(target, type_name);
         if (!c)
-            throw FieldError(type_name.empty() ? "no component on '" + path + "' has an operation '" + v.operation + "'"
-                                               : "no component " + type_name + " on '" + path + "'");
+            throw FieldError(type_name.empty()
+                                 ? "no component on '" + path + "' has an operation '" + v.operation + "'"
+                                 : "no component " + type_name + " on '" + path + "'");
         const OperationInfo* op = c->type().operation(v.operation);
         if (!op) throw FieldError(c->type().name + " has no operation '" + v.operation + "'");
         if (op->takes_object != v.passes_argument)
-            throw FieldError("operation '" + v.operation + "' " +
-                             (op->takes_object ? "needs an \"argument\" (a scene object)" : "takes no \"argument\""));
+            throw FieldError(
+                "operation '" + v.operation + "' " +
+                (op->takes_object ? "needs an \"argument\" (a scene object)" : "takes no \"argument\""));
         v.target.reset(c);
     });
 }
@@ -48,7 +50,8 @@ Json FieldCodec<OperationBinding>::write(const OperationBinding& v) {
     return out;
 }
 
-void FieldCodec<OperationBinding>::copy(const OperationBinding& from, OperationBinding& to, const FieldContext& ctx) {
+void FieldCodec<OperationBinding>::copy(const OperationBinding& from, OperationBinding& to,
+                                        const FieldContext& ctx) {
     FieldCodec<Ref<Component>>::copy(from.target, to.target, ctx);
     FieldCodec<Ref<SceneObject>>::copy(from.argument, to.argument, ctx);
     to.operation = from.operation;

@@ -10,7 +10,9 @@ namespace {
 
 using Callback = void (Behaviour::*)(const PointerEvent&);
 
-bool ready(const Behaviour& b) { return b.is_active_and_enabled() && b.first_active_done(); }
+bool ready(const Behaviour& b) {
+    return b.is_active_and_enabled() && b.first_active_done();
+}
 
 void send(SceneObject* object, Callback callback, const PointerEvent& event) {
     if (!object || !object->active_in_hierarchy()) return;
@@ -98,8 +100,10 @@ void PointerDispatcher::step(State& state, const PointerSample& p, const HitTest
     if ((p.released || p.cancelled) && state.pressed) {
         SceneObject* pressed = state.pressed.get();
         send(pressed, &Behaviour::on_pointer_up, event);
-        if (state.dragging) send(pressed, &Behaviour::on_drag_end, event);
-        else if (p.released && contains(handlers, pressed)) send(pressed, &Behaviour::on_pointer_click, event);
+        if (state.dragging)
+            send(pressed, &Behaviour::on_drag_end, event);
+        else if (p.released && contains(handlers, pressed))
+            send(pressed, &Behaviour::on_pointer_click, event);
         state.pressed.reset();
         state.dragging = false;
     }

@@ -27,18 +27,18 @@ struct PointerEvent;
 
 struct PointerSample {
     int id = -1;
-    Vec2 position;            // screen pixels, origin bottom-left
-    bool pressed = false;     // went down this frame
-    bool held = false;        // is down now
-    bool released = false;    // let go this frame
-    bool cancelled = false;   // taken away this frame (no click)
-    bool hovers = true;       // over things even while not held (the mouse)
+    Vec2 position;           // screen pixels, origin bottom-left
+    bool pressed = false;    // went down this frame
+    bool held = false;       // is down now
+    bool released = false;   // let go this frame
+    bool cancelled = false;  // taken away this frame (no click)
+    bool hovers = true;      // over things even while not held (the mouse)
 };
 
 using HitTest = std::function<SceneObject*(Vec2 screen)>;
 
 class PointerDispatcher {
-public:
+  public:
     explicit PointerDispatcher(float drag_threshold = 10) : drag_threshold_(drag_threshold) {}
 
     // The pointers present this frame; pointers missing from the list are gone (exit, up, drag end).
@@ -46,7 +46,7 @@ public:
     // Forget every pointer without sending anything (a new scene).
     void clear() { states_.clear(); }
 
-private:
+  private:
     struct State {
         int id;
         std::vector<Ref<SceneObject>> hovered;  // hit's handlers, nearest first

@@ -6,11 +6,14 @@
 
 namespace engine {
 namespace {
-constexpr std::array<std::string_view, 8> kKindNames = {"pointer_enter", "pointer_exit", "pointer_down", "pointer_up",
-                                                        "pointer_click", "drag_begin",   "drag",         "drag_end"};
+constexpr std::array<std::string_view, 8> kKindNames = {"pointer_enter", "pointer_exit",  "pointer_down",
+                                                        "pointer_up",    "pointer_click", "drag_begin",
+                                                        "drag",          "drag_end"};
 }
 
-std::string_view pointer_event_kind_name(PointerEventKind kind) { return kKindNames[std::size_t(kind)]; }
+std::string_view pointer_event_kind_name(PointerEventKind kind) {
+    return kKindNames[std::size_t(kind)];
+}
 std::optional<PointerEventKind> pointer_event_kind_from_name(std::string_view name) {
     return find_in_name_table<PointerEventKind>(kKindNames, name);
 }
@@ -30,13 +33,15 @@ Json FieldCodec<PointerTrigger>::write(const PointerTrigger& v) {
     return out;
 }
 
-void FieldCodec<PointerTrigger>::copy(const PointerTrigger& from, PointerTrigger& to, const FieldContext& ctx) {
+void FieldCodec<PointerTrigger>::copy(const PointerTrigger& from, PointerTrigger& to,
+                                      const FieldContext& ctx) {
     to.event = from.event;
     FieldCodec<OperationBinding>::copy(from.action, to.action, ctx);
 }
 
 TypeInfo PointerEventTrigger::describe() {
-    return engine::describe<PointerEventTrigger>("PointerEventTrigger").field("triggers", &PointerEventTrigger::triggers_);
+    return engine::describe<PointerEventTrigger>("PointerEventTrigger")
+        .field("triggers", &PointerEventTrigger::triggers_);
 }
 
 void PointerEventTrigger::fire(PointerEventKind kind) const {

@@ -15,7 +15,16 @@
 
 namespace engine {
 
-enum class PointerEventKind { pointer_enter, pointer_exit, pointer_down, pointer_up, pointer_click, drag_begin, drag, drag_end };
+enum class PointerEventKind {
+    pointer_enter,
+    pointer_exit,
+    pointer_down,
+    pointer_up,
+    pointer_click,
+    drag_begin,
+    drag,
+    drag_end
+};
 
 std::string_view pointer_event_kind_name(PointerEventKind kind);
 std::optional<PointerEventKind> pointer_event_kind_from_name(std::string_view name);
@@ -34,7 +43,7 @@ struct FieldCodec<PointerTrigger> {
 };
 
 class PointerEventTrigger : public Behaviour {
-public:
+  public:
     static TypeInfo describe();
 
     void on_pointer_enter(const PointerEvent&) override { fire(PointerEventKind::pointer_enter); }
@@ -48,7 +57,7 @@ public:
 
     const std::vector<PointerTrigger>& triggers() const { return triggers_; }
 
-private:
+  private:
     void fire(PointerEventKind kind) const;
 
     std::vector<PointerTrigger> triggers_;

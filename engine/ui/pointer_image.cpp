@@ -12,7 +12,8 @@ namespace {
 SDL_Cursor* make_cursor(const Sprite& sprite, Vec2 hot_spot) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return nullptr;
     SDL_Surface* sheet = sprite.sheet->image().surface();
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, sprite.rect.w, sprite.rect.h, 32, sheet->format->format);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, sprite.rect.w, sprite.rect.h, 32, sheet->format->format);
     if (!picture) return nullptr;
     SDL_Rect source{sprite.rect.x, sprite.rect.y, sprite.rect.w, sprite.rect.h};
     SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);

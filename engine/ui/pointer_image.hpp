@@ -13,7 +13,7 @@ struct Sprite;
 enum class PointerImageMode { hardware, software };
 
 class PointerImage {
-public:
+  public:
     static void show(const Sprite& sprite, Vec2 hot_spot, PointerImageMode mode = PointerImageMode::hardware);
     // Back to the system pointer.
     static void restore();
@@ -28,7 +28,7 @@ public:
     static void draw_software(Painter& painter, Vec2 mouse);
     static void reset_class_state() { restore(); }
 
-private:
+  private:
     struct State {
         const Sprite* sprite = nullptr;
         Vec2 hot_spot;

@@ -11,7 +11,8 @@ TypeInfo RectTransform::describe() {
         .property("anchor_max", &RectTransform::anchor_max, &RectTransform::set_anchor_max)
         .property("pivot", &RectTransform::pivot, &RectTransform::set_pivot)
         .property("size_delta", &RectTransform::size_delta, &RectTransform::set_size_delta)
-        .property("anchored_position", &RectTransform::anchored_position, &RectTransform::set_anchored_position);
+        .property("anchored_position", &RectTransform::anchored_position,
+                  &RectTransform::set_anchored_position);
 }
 
 Canvas* RectTransform::own_canvas() const {
@@ -19,13 +20,16 @@ Canvas* RectTransform::own_canvas() const {
     return c && c->is_root() ? c : nullptr;
 }
 
-Canvas* RectTransform::canvas() const { return object().get_component_in_parent<Canvas>(true); }
+Canvas* RectTransform::canvas() const {
+    return object().get_component_in_parent<Canvas>(true);
+}
 
 RectTransform::ParentFrame RectTransform::parent_frame() const {
     const SceneObject* parent = object().parent();
     if (!parent) return {};
     if (const RectTransform* r = parent->get_component<RectTransform>()) return {r->size(), r->rect_pivot()};
-    if (const Canvas* c = parent->get_component<Canvas>(); c && c->is_root()) return {c->size(), {0.5f, 0.5f}};
+    if (const Canvas* c = parent->get_component<Canvas>(); c && c->is_root())
+        return {c->size(), {0.5f, 0.5f}};
     return {};
 }
 
@@ -36,7 +40,9 @@ Vec2 RectTransform::size() const {
             (anchor_max_.y - anchor_min_.y) * parent.y + size_delta_.y};
 }
 
-Vec2 RectTransform::rect_pivot() const { return own_canvas() ? Vec2{0.5f, 0.5f} : pivot_; }
+Vec2 RectTransform::rect_pivot() const {
+    return own_canvas() ? Vec2{0.5f, 0.5f} : pivot_;
+}
 
 UiRect RectTransform::rect() const {
     const Vec2 s = size();
@@ -49,7 +55,9 @@ Vec2 RectTransform::unseen_move() const {
     return transform().local_position().xy() - written_position_;
 }
 
-Vec2 RectTransform::anchored_position() const { return anchored_position_ + unseen_move(); }
+Vec2 RectTransform::anchored_position() const {
+    return anchored_position_ + unseen_move();
+}
 
 void RectTransform::take_in_transform_move() {
     anchored_position_ += unseen_move();
@@ -61,8 +69,9 @@ void RectTransform::layout() {
     take_in_transform_move();
     const ParentFrame parent = parent_frame();
     const Vec2 parent_min{-parent.pivot.x * parent.size.x, -parent.pivot.y * parent.size.y};
-    const Vec2 anchor_point{parent_min.x + parent.size.x * (anchor_min_.x + (anchor_max_.x - anchor_min_.x) * pivot_.x),
-                            parent_min.y + parent.size.y * (anchor_min_.y + (anchor_max_.y - anchor_min_.y) * pivot_.y)};
+    const Vec2 anchor_point{
+        parent_min.x + parent.size.x * (anchor_min_.x + (anchor_max_.x - anchor_min_.x) * pivot_.x),
+        parent_min.y + parent.size.y * (anchor_min_.y + (anchor_max_.y - anchor_min_.y) * pivot_.y)};
     const Vec2 position = anchor_point + anchored_position_;
     if (transform().local_position().xy() != position) transform().set_local_position(position);
     written_position_ = position;
@@ -75,17 +84,26 @@ void RectTransform::change(const std::function<void()>& apply) {
     if (laid_out_) layout();
 }
 
-void RectTransform::set_anchor_min(Vec2 v) { change([&] { anchor_min_ = v; }); }
-void RectTransform::set_anchor_max(Vec2 v) { change([&] { anchor_max_ = v; }); }
+void RectTransform::set_anchor_min(Vec2 v) {
+    change([&] { anchor_min_ = v; });
+}
+void RectTransform::set_anchor_max(Vec2 v) {
+    change([&] { anchor_max_ = v; });
+}
 void RectTransform::set_anchors(Vec2 min, Vec2 max) {
     change([&] {
         anchor_min_ = min;
         anchor_max_ = max;
     });
 }
-void RectTransform::set_pivot(Vec2 v) { change([&] { pivot_ = v; }); }
-void RectTransform::set_size_delta(Vec2 v) { change([&] { size_delta_ = v; }); }
-void RectTransform::set_anchored_position(Vec2 position) { change([&] { anchored_position_ = position; }); }
+void RectTransform::set_pivot(Vec2 v) {
+    change([&] { pivot_ = v; });
+}
+void RectTransform::set_size_delta(Vec2 v) {
+    change([&] { size_delta_ = v; });
+}
+void RectTransform::set_anchored_position(Vec2 position) {
+    change([&] { anchored_position_ = position; });
+}
 
 }  // namespace engine
-

@@ -26,7 +26,7 @@ namespace engine {
 class Canvas;
 
 class RectTransform : public Component, public AnchoredPositionTarget {
-public:
+  public:
     static TypeInfo describe();
 
     Vec2 anchor_min() const { return anchor_min_; }
@@ -56,7 +56,7 @@ public:
 
     void on_create() override { layout(); }
 
-private:
+  private:
     struct ParentFrame {
         Vec2 size;
         Vec2 pivot{0.5f, 0.5f};

@@ -5,9 +5,15 @@
 namespace engine {
 
 enum class TextAlignment {
-    upper_left, upper_center, upper_right,
-    middle_left, middle_center, middle_right,
-    lower_left, lower_center, lower_right,
+    upper_left,
+    upper_center,
+    upper_right,
+    middle_left,
+    middle_center,
+    middle_right,
+    lower_left,
+    lower_center,
+    lower_right,
 };
 
 // 0 left / top, 0.5 centre, 1 right / bottom.

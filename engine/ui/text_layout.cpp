@@ -13,9 +13,12 @@ struct Line {
 };
 
 class Measure {
-public:
+  public:
     Measure(const std::vector<RichTextItem>& items, const GlyphMetrics& metrics, const SpriteAspect& aspect)
-        : items_(items), metrics_(metrics), aspect_(aspect), font_height_(metrics.ascent() + metrics.descent()) {}
+        : items_(items),
+          metrics_(metrics),
+          aspect_(aspect),
+          font_height_(metrics.ascent() + metrics.descent()) {}
 
     float font_height() const { return font_height_; }
     // The item's advance; kerning only between two glyphs on the same line.
@@ -32,16 +35,19 @@ public:
         const std::optional<float> a = aspect_ ? aspect_(index) : std::nullopt;
         return a ? *a * font_height_ : 0;
     }
-    bool is_space(std::size_t i) const { return items_[i].kind == Kind::glyph && items_[i].codepoint == U' '; }
+    bool is_space(std::size_t i) const {
+        return items_[i].kind == Kind::glyph && items_[i].codepoint == U' ';
+    }
 
-private:
+  private:
     const std::vector<RichTextItem>& items_;
     const GlyphMetrics& metrics_;
     const SpriteAspect& aspect_;
     float font_height_;
 };
 
-std::vector<Line> break_lines(const std::vector<RichTextItem>& items, const Measure& m, const TextLayoutSettings& s) {
+std::vector<Line> break_lines(const std::vector<RichTextItem>& items, const Measure& m,
+                              const TextLayoutSettings& s) {
     std::vector<Line> lines;
     const bool wraps = s.wrap && s.box.x > 0;
     std::size_t begin = 0;
@@ -82,8 +88,8 @@ std::vector<Line> break_lines(const std::vector<RichTextItem>& items, const Meas
 
 }  // namespace
 
-void layout_text(const std::vector<RichTextItem>& items, const GlyphMetrics& metrics, const SpriteAspect& sprite_aspect,
-                 const TextLayoutSettings& settings, TextLayout& out) {
+void layout_text(const std::vector<RichTextItem>& items, const GlyphMetrics& metrics,
+                 const SpriteAspect& sprite_aspect, const TextLayoutSettings& settings, TextLayout& out) {
     out.glyphs.clear();
     out.sprites.clear();
     const Measure m(items, metrics, sprite_aspect);

@@ -46,7 +46,7 @@ struct TextLayout {
 // no room and is not drawn).
 using SpriteAspect = std::function<std::optional<float>(int index)>;
 
-void layout_text(const std::vector<RichTextItem>& items, const GlyphMetrics& metrics, const SpriteAspect& sprite_aspect,
-                 const TextLayoutSettings& settings, TextLayout& out);
+void layout_text(const std::vector<RichTextItem>& items, const GlyphMetrics& metrics,
+                 const SpriteAspect& sprite_aspect, const TextLayoutSettings& settings, TextLayout& out);
 
 }  // namespace engine

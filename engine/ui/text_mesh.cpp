@@ -15,8 +15,8 @@ Color tinted(const std::optional<Color>& tag, Color base) {
 
 }  // namespace
 
-void draw_text_mesh(Painter& painter, Font& font, const TextLayout& layout, const std::vector<std::string>& sprites,
-                    Color base, const DownFrame& frame) {
+void draw_text_mesh(Painter& painter, Font& font, const TextLayout& layout,
+                    const std::vector<std::string>& sprites, Color base, const DownFrame& frame) {
     for (const PlacedGlyph& g : layout.glyphs) font.glyph(g.codepoint);  // every glyph in the atlas first
     font.upload(painter);
     for (const PlacedGlyph& g : layout.glyphs) {

@@ -19,7 +19,7 @@ class Painter;
 // Width over height of the named sprites of the library, by index (nullopt when unknown).
 SpriteAspect sprite_list_aspect(const std::vector<std::string>& names);
 
-void draw_text_mesh(Painter& painter, Font& font, const TextLayout& layout, const std::vector<std::string>& sprites,
-                    Color base, const DownFrame& frame);
+void draw_text_mesh(Painter& painter, Font& font, const TextLayout& layout,
+                    const std::vector<std::string>& sprites, Color base, const DownFrame& frame);
 
 }  // namespace engine

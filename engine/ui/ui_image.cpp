@@ -65,7 +65,8 @@ TypeInfo UiImage::describe() {
 }
 
 void UiImage::set_border(std::vector<float> border) {
-    if (!border.empty() && border.size() != 4) throw FieldError("a border is [left, bottom, right, top] in pixels");
+    if (!border.empty() && border.size() != 4)
+        throw FieldError("a border is [left, bottom, right, top] in pixels");
     border_ = std::move(border);
 }
 
@@ -82,7 +83,9 @@ const Sprite* UiImage::sprite() const {
     return sprite_;
 }
 
-std::string UiImage::fill_method_name() const { return kFillNames[std::size_t(fill_method_)]; }
+std::string UiImage::fill_method_name() const {
+    return kFillNames[std::size_t(fill_method_)];
+}
 
 void UiImage::set_fill_method_name(std::string name) {
     for (std::size_t i = 0; i < kFillNames.size(); ++i)
@@ -131,7 +134,8 @@ void UiImage::draw(const UiDrawContext& context) {
         // The sprite rect runs top-down in its sheet.
         const Vec2 uv{(float(source.x) + p.x * float(source.w)) / image_size.x,
                       (float(source.y) + (1 - p.y) * float(source.h)) / image_size.y};
-        vertices.push_back(ui_vertex(frame.map(rect.min + Vec2{p.x * rect.size.x, p.y * rect.size.y}), color_, uv));
+        vertices.push_back(
+            ui_vertex(frame.map(rect.min + Vec2{p.x * rect.size.x, p.y * rect.size.y}), color_, uv));
     }
     std::vector<int> indices;
     for (int i = 1; i + 1 < int(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
@@ -151,8 +155,8 @@ void UiImage::draw_sliced(const UiDrawContext& context, const Sprite& sprite, co
     const Image* image = &sprite.sheet->image();
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            const IntRect part{sprite.rect.x + sx[column], sprite.rect.y + sy[row], sx[column + 1] - sx[column],
-                               sy[row + 1] - sy[row]};
+            const IntRect part{sprite.rect.x + sx[column], sprite.rect.y + sy[row],
+                               sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
             const Vec2 size{xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             if (part.w <= 0 || part.h <= 0 || size.x <= 0 || size.y <= 0) continue;
             context.painter.quad(down.quad(image, part, {xs[column], ys[row]}, size, color_));

@@ -21,7 +21,7 @@ struct Sprite;
 enum class FillMethod { none, horizontal, vertical, radial };
 
 class UiImage : public Graphic {
-public:
+  public:
     static TypeInfo describe();
 
     const std::string& sprite_name() const { return sprite_name_; }
@@ -43,7 +43,7 @@ public:
 
     void draw(const UiDrawContext& context) override;
 
-private:
+  private:
     void draw_sliced(const UiDrawContext& context, const Sprite& sprite, const UiRect& rect) const;
     std::string sprite_data() const { return sprite_name_; }
     std::vector<float> border_data() const { return border_; }

@@ -38,12 +38,14 @@ std::vector<PointerSample> pointer_samples(const Input& input) {
     std::vector<PointerSample> out;
     if (input.mouse_present())
         out.push_back({-1, input.mouse_position(), input.mouse_pressed(MouseButton::left),
-                       input.mouse_held(MouseButton::left), input.mouse_released(MouseButton::left), false, true});
+                       input.mouse_held(MouseButton::left), input.mouse_released(MouseButton::left), false,
+                       true});
     for (const Touch& t : input.touches()) {
         if (t.finger_id == kMouseTouchId) continue;  // the mouse is already a pointer
-        const bool down = t.phase == TouchPhase::began || t.phase == TouchPhase::moved || t.phase == TouchPhase::stationary;
-        out.push_back({t.finger_id, t.position, t.phase == TouchPhase::began, down, t.phase == TouchPhase::ended,
-                       t.phase == TouchPhase::cancelled, false});
+        const bool down =
+            t.phase == TouchPhase::began || t.phase == TouchPhase::moved || t.phase == TouchPhase::stationary;
+        out.push_back({t.finger_id, t.position, t.phase == TouchPhase::began, down,
+                       t.phase == TouchPhase::ended, t.phase == TouchPhase::cancelled, false});
     }
     return out;
 }
@@ -57,13 +59,17 @@ std::vector<Canvas*> canvases_in_drawing_order(const Scene& scene) {
     // Camera canvases first (the cameras draw them before the overlay pass), by sorting layer and order.
     const auto key = [](const Canvas* c) {
         const bool overlay = c->mode() == CanvasMode::overlay;
-        return std::tuple(overlay, overlay ? c->sort_order() : c->sorting_layer_index(), overlay ? 0 : c->sorting_order());
+        return std::tuple(overlay, overlay ? c->sort_order() : c->sorting_layer_index(),
+                          overlay ? 0 : c->sorting_order());
     };
-    std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
     return canvases;
 }
 
-void collect_graphics(const Canvas& canvas, std::vector<Graphic*>& out) { collect_from(canvas.object(), out); }
+void collect_graphics(const Canvas& canvas, std::vector<Graphic*>& out) {
+    collect_from(canvas.object(), out);
+}
 
 UiSystem::UiSystem(const UiSystemDesc& desc) : pointers_(desc.drag_threshold) {}
 
@@ -120,8 +126,12 @@ void UiSystem::render(Scene& scene) {
     gui::begin(painter);
 }
 
-void UiSystem::present(Scene&) { gui::end(); }
+void UiSystem::present(Scene&) {
+    gui::end();
+}
 
-void UiSystem::scene_activated(Scene&) { pointers_.clear(); }
+void UiSystem::scene_activated(Scene&) {
+    pointers_.clear();
+}
 
 }  // namespace engine

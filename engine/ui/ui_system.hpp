@@ -33,7 +33,7 @@ struct UiSystemDesc {
 };
 
 class UiSystem : public System {
-public:
+  public:
     explicit UiSystem(const UiSystemDesc& desc = {});
 
     void poll_input(Engine& engine) override;
@@ -49,7 +49,7 @@ public:
     // the object of a collider there.
     static SceneObject* hit(Scene& scene, Vec2 screen);
 
-private:
+  private:
     PointerDispatcher pointers_;
 };
 

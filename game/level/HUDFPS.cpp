@@ -23,7 +23,9 @@ engine::TypeInfo HUDFPS::describe() {
         .reset_class_state(&HUDFPS::reset_class_state);
 }
 
-void HUDFPS::reset_class_state() { ukaz_hudfps = false; }
+void HUDFPS::reset_class_state() {
+    ukaz_hudfps = false;
+}
 
 void HUDFPS::on_first_active() {
     if (!engine::SettingsStore::global().has_key("ukaz_fps")) set_enabled(false);
@@ -41,7 +43,9 @@ void HUDFPS::read_rate() {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", std::clamp(nbDecimal, 0, 10), double(rate));
     sFPS = text;
-    color = rate >= 30 ? engine::Color{0, 1, 0, 1} : rate > 10 ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 0, 1};
+    color = rate >= 30  ? engine::Color{0, 1, 0, 1}
+            : rate > 10 ? engine::Color{1, 0, 0, 1}
+                        : engine::Color{1, 1, 0, 1};
     accum = 0;
     frames = 0;
 }

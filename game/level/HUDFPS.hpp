@@ -14,7 +14,7 @@
 namespace game {
 
 class HUDFPS : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 
@@ -40,7 +40,7 @@ public:
     // One reading: the rate since the last one, then the counters start again.
     void read_rate();
 
-private:
+  private:
     engine::Routine readings();
 };
 

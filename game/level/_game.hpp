@@ -20,7 +20,7 @@ namespace game {
 class PlaySound;
 
 class _game : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 
@@ -117,7 +117,7 @@ public:
     // Called once the failure flag is set: the failure screen with the score set back to the banked one.
     void failed_show();
 
-private:
+  private:
     void fade_cover_to_black(std::function<void()> done);
     void place_hud_texts(float level_y, float score_y, float stars_y);
     void save_level_result();

@@ -29,7 +29,8 @@ T* component_at(engine::SceneObject* object) {
 
 void set_alpha_now(engine::RectTransform* rect, float alpha) {
     if (!rect) return;
-    for (engine::Graphic* graphic : rect->object().get_components<engine::Graphic>()) graphic->set_alpha(alpha);
+    for (engine::Graphic* graphic : rect->object().get_components<engine::Graphic>())
+        graphic->set_alpha(alpha);
 }
 
 void set_active(const engine::Ref<engine::RectTransform>& rect, bool active) {
@@ -47,7 +48,9 @@ void write_text(const engine::Ref<engine::Label>& label, std::string text) {
 }
 
 // The scene this controller runs in, as the scene manager can read it again.
-std::string this_level(const engine::Scene& scene) { return scene.file().empty() ? scene.name() : scene.file(); }
+std::string this_level(const engine::Scene& scene) {
+    return scene.file().empty() ? scene.name() : scene.file();
+}
 
 // The level the theme is chosen for, and the player it plays on.
 struct Theme {
@@ -96,8 +99,8 @@ void _game::on_frame() {
     if (!cas_hry2_ukazany) {
         cas_hry2_ukazany = true;
         if (cas_hry != 0)
-            engine::log::info("<color=cyan>cas od restartu: " + std::to_string(_moje::milisekundy() - cas_hry) +
-                              "</color>");
+            engine::log::info("<color=cyan>cas od restartu: " +
+                              std::to_string(_moje::milisekundy() - cas_hry) + "</color>");
     }
     const engine::Input& keys = engine::input();
     if (keys.key_pressed(engine::Key::space)) {
@@ -125,7 +128,9 @@ void _game::aktualizuj_texty() {
     write_text(stars_txt, stars != 0 ? "<sprite=0>" : "<sprite=2>");
 }
 
-void _game::continue_btn_click() { menu_btn_click(); }
+void _game::continue_btn_click() {
+    menu_btn_click();
+}
 
 void _game::menu_btn_click() {
     fade_melodia_game();
@@ -205,7 +210,9 @@ void _game::nacitaj_scenu_medzi(const std::string& scena_po_medziscene) {
     });
 }
 
-void _game::nacitaj_tuto_scenu() { start_routine(nacitaj_tuto_scenu_ie()); }
+void _game::nacitaj_tuto_scenu() {
+    start_routine(nacitaj_tuto_scenu_ie());
+}
 
 engine::Routine _game::nacitaj_tuto_scenu_ie() {
     engine::log::warning("zacinam asynchronne nacitanie " + scene().name());
@@ -256,9 +263,12 @@ Theme level_theme(PlaySound* own_player) {
 
 const char* theme_channel(int level) {
     switch (level % 3) {
-        case 1: return "melodia2";
-        case 2: return "melodia3";
-        default: return "melodia4";
+        case 1:
+            return "melodia2";
+        case 2:
+            return "melodia3";
+        default:
+            return "melodia4";
     }
 }
 

@@ -19,7 +19,9 @@ void _moje::reset_class_state() {
     log_str.clear();
 }
 
-int _moje::random_range(int od_vratane, int do_vratane) { return engine::random::range(od_vratane, do_vratane + 1); }
+int _moje::random_range(int od_vratane, int do_vratane) {
+    return engine::random::range(od_vratane, do_vratane + 1);
+}
 
 std::string _moje::last_characters(const std::string& str, int number_of_characters) {
     if (number_of_characters <= 0) return {};
@@ -56,7 +58,9 @@ int _moje::level_number_of(const std::string& name) {
     return n;
 }
 
-int _moje::levelka_podla_sceny() { return level_number_of(engine::Engine::current().scenes().active_name()); }
+int _moje::levelka_podla_sceny() {
+    return level_number_of(engine::Engine::current().scenes().active_name());
+}
 
 double _moje::current_epoch_time() {
     using namespace std::chrono;

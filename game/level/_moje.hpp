@@ -14,7 +14,7 @@ class Transform;
 namespace game {
 
 class _moje {
-public:
+  public:
     static bool ukaz_logicko;
     static std::string log_str;
     static void reset_class_state();

@@ -24,7 +24,9 @@ engine::TypeInfo log_skript::describe() {
         .reset_class_state(&log_skript::reset_class_state);
 }
 
-void log_skript::reset_class_state() { playerInstance.reset(); }
+void log_skript::reset_class_state() {
+    playerInstance.reset();
+}
 
 void log_skript::on_create() {
     object().set_keep_alive(true);

@@ -15,7 +15,7 @@ class PlaySound;
 class set_cursor;
 
 class moj_btn_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     bool zvuk_over = true;
@@ -34,7 +34,7 @@ public:
     void on_pointer_exit(const engine::PointerEvent&) override;
     void on_pointer_click(const engine::PointerEvent&) override;
 
-private:
+  private:
     void restore_look();
 };
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class moj_btn_vlastnosti : public engine::Component {
-public:
+  public:
     static engine::TypeInfo describe();
 
     bool zvuk_over = true;

@@ -13,7 +13,7 @@ class SceneObject;
 namespace game {
 
 class RequirementLines {
-public:
+  public:
     RequirementLines(const engine::Component& owner, std::vector<std::string>& lines)
         : owner_(owner), lines_(lines) {}
 
@@ -21,7 +21,7 @@ public:
     // Each named sound channel of the player: a child of that name with an AudioSource.
     void channels(const engine::SceneObject* player, std::initializer_list<const char*> names);
 
-private:
+  private:
     const engine::Component& owner_;
     std::vector<std::string>& lines_;
 };

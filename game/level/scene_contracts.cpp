@@ -20,7 +20,7 @@ namespace {
 
 // The level checks' lookups on top of the collected lines.
 class Report : public RequirementLines {
-public:
+  public:
     using RequirementLines::RequirementLines;
 
     // An object found by path from the scene's roots ("Canvas/gramec") or, with `from`, below it.
@@ -42,14 +42,16 @@ using Check = std::function<void(const engine::Component&, const engine::Scene&,
 void level_controller(const engine::Component&, const engine::Scene& scene, Report& r) {
     const auto* sounds = r.object(scene, "Canvas/gramec");
     r.component<PlaySound>(sounds, "PlaySound");
-    r.channels(sounds, {"svih", "coin2", "hit", "potlesk", "puk2", "puk3", "melodia2", "melodia3", "melodia4"});
+    r.channels(sounds,
+               {"svih", "coin2", "hit", "potlesk", "puk2", "puk3", "melodia2", "melodia3", "melodia4"});
     for (const char* path : {"Canvas/failed", "Canvas/well_done"})
         r.component<engine::RectTransform>(r.object(scene, path), "RectTransform");
     for (const char* path : {"Canvas/level_txt", "Canvas/score_txt", "Canvas/stars_txt"})
         r.component<engine::Label>(r.object(scene, path), "Label");
     const auto* success = scene.find_path("Canvas/well_done");
     if (success) {
-        for (const char* path : {"buttons", "buttons/continue_btn", "buttons/restart_btn", "hviezdy/hviezda_obr"})
+        for (const char* path :
+             {"buttons", "buttons/continue_btn", "buttons/restart_btn", "hviezdy/hviezda_obr"})
             r.component<engine::RectTransform>(r.object(scene, path, success), "RectTransform");
         r.component<engine::Label>(r.object(scene, "score_anim_txt", success), "Label");
         r.object(scene, "particles_hviezdy", success);

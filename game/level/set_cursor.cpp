@@ -28,9 +28,9 @@ void set_cursor::show_hand() {
         engine::log::error(std::string("set_cursor: ") + e.what());
     }
     if (!hand) return;
-    engine::PointerImage::show(*hand, hotSpot,
-                               cursorMode == "software" ? engine::PointerImageMode::software
-                                                        : engine::PointerImageMode::hardware);
+    engine::PointerImage::show(
+        *hand, hotSpot,
+        cursorMode == "software" ? engine::PointerImageMode::software : engine::PointerImageMode::hardware);
 }
 
 void set_cursor::restore_pointer() {

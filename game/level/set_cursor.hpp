@@ -13,7 +13,7 @@
 namespace game {
 
 class set_cursor : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     // The hand pointer image.

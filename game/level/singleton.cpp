@@ -13,7 +13,9 @@ engine::TypeInfo singleton::describe() {
     return engine::describe<singleton>("singleton").reset_class_state(&singleton::reset_class_state);
 }
 
-void singleton::reset_class_state() { playerInstance.reset(); }
+void singleton::reset_class_state() {
+    playerInstance.reset();
+}
 
 void singleton::on_create() {
     object().set_keep_alive(true);

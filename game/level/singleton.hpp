@@ -10,7 +10,7 @@
 namespace game {
 
 class singleton : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 

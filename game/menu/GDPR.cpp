@@ -34,7 +34,9 @@ engine::TypeInfo GDPR::describe() {
         .reset_class_state(&GDPR::reset_class_state);
 }
 
-void GDPR::reset_class_state() { prve_ukazanie_gdpr_v_hre = true; }
+void GDPR::reset_class_state() {
+    prve_ukazanie_gdpr_v_hre = true;
+}
 
 void GDPR::on_first_active() {
     gdpr_menu = scene().find("gdpr_menu", true);
@@ -74,7 +76,9 @@ void GDPR::onPLClick() {
     if (!address.empty()) engine::ApplicationServices::global().open_url(address);
 }
 
-void GDPR::onCloseClick() { gdpr_menu_odid(); }
+void GDPR::onCloseClick() {
+    gdpr_menu_odid();
+}
 
 std::string GDPR::privacy_policy_address() {
     const std::string file = engine::paths::data(kPolicyFile);

@@ -15,12 +15,12 @@
 namespace engine {
 class AnchoredPositionTarget;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
 class GDPR : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 
@@ -42,7 +42,7 @@ public:
     // The address from kPolicyFile under the data folder; empty (logged) when it cannot be read.
     static std::string privacy_policy_address();
 
-private:
+  private:
     // The dialog's rectangle, or nullptr (logged).
     engine::AnchoredPositionTarget* dialog() const;
 };

@@ -41,8 +41,8 @@ std::vector<int> read_array(const char* key) {
     if (store.has_key(key)) values = stored_int_array::decode(store.get_string(key));
     if (values.size() != std::size_t(_menu::kLevels)) {
         if (store.has_key(key))
-            engine::log::warning(std::string(key) + " holds " + std::to_string(values.size()) + " entries, using " +
-                                 std::to_string(_menu::kLevels));
+            engine::log::warning(std::string(key) + " holds " + std::to_string(values.size()) +
+                                 " entries, using " + std::to_string(_menu::kLevels));
         values.resize(_menu::kLevels, 0);
     }
     return values;
@@ -100,8 +100,8 @@ void _menu::nacitaj_hru() {
     const int stored = store.get_int(kLevelkaKey, 0);
     levelka = std::clamp(stored, 1, kLevels);
     if (levelka != stored && store.has_key(kLevelkaKey))
-        engine::log::warning("stored levelka " + std::to_string(stored) + " is outside 1.." + std::to_string(kLevels) +
-                             ", using " + std::to_string(levelka));
+        engine::log::warning("stored levelka " + std::to_string(stored) + " is outside 1.." +
+                             std::to_string(kLevels) + ", using " + std::to_string(levelka));
     pole_hviezdy = read_array(kStarsKey);
     pole_score = read_array(kScoreKey);
     engine::log::info("hra nacitana.............");
@@ -109,11 +109,13 @@ void _menu::nacitaj_hru() {
 
 // Summed wide: stored entries can hold anything, and an int sum of them could overflow.
 int _menu::total_score() {
-    return int(std::clamp<long long>(std::accumulate(pole_score.begin(), pole_score.end(), 0LL), INT_MIN, INT_MAX));
+    return int(
+        std::clamp<long long>(std::accumulate(pole_score.begin(), pole_score.end(), 0LL), INT_MIN, INT_MAX));
 }
 
 int _menu::total_stars() {
-    return int(std::clamp<long long>(std::accumulate(pole_hviezdy.begin(), pole_hviezdy.end(), 0LL), INT_MIN, INT_MAX));
+    return int(std::clamp<long long>(std::accumulate(pole_hviezdy.begin(), pole_hviezdy.end(), 0LL), INT_MIN,
+                                     INT_MAX));
 }
 
 void _menu::prve_nacitanie() {

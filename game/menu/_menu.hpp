@@ -20,7 +20,7 @@ class Label;
 class RectTransform;
 class SceneObject;
 class Terrain;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,7 +28,7 @@ class PlaySound;
 class funny_tween;
 
 class _menu : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 
@@ -175,7 +175,7 @@ public:
     // Fades to black, then releases `ao` (waiting for it if the load has not begun yet).
     void spusti_nacitanu_scenu();
 
-private:
+  private:
     void najdi_objekty();
     void zozbieraj_levelky();
     void otvorenie();

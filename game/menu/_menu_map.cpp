@@ -147,9 +147,13 @@ void _menu::lev_btn_click(engine::SceneObject* go) {
     }
 }
 
-void _menu::chod_hore() { chod(akt - 1, true); }
+void _menu::chod_hore() {
+    chod(akt - 1, true);
+}
 
-void _menu::chod_dole() { chod(akt - 2, false); }
+void _menu::chod_dole() {
+    chod(akt - 2, false);
+}
 
 void _menu::chod(int item_index, bool hore) {
     faduj_znacku();
@@ -196,7 +200,8 @@ void _menu::faduj_znacku() {
     tw::alpha_tree(*marker, 0, 1).on_complete([marker_ref] {
         if (!marker_ref) return;
         marker_ref->set_active(false);
-        for (auto* target : marker_ref->get_components_in_children<engine::AlphaTarget>(true)) target->set_alpha(1);
+        for (auto* target : marker_ref->get_components_in_children<engine::AlphaTarget>(true))
+            target->set_alpha(1);
     });
 }
 
@@ -245,7 +250,8 @@ void _menu::animuj_teren(engine::Terrain& source) {
                 for (int j = 1; j + 1 < dst.point_count() && !present; ++j) {
                     uko1->transform().set_local_position(p * kFactor);
                     uko2->transform().set_local_position(dst.point(j));
-                    present = engine::distance(uko1->transform().position2(), uko2->transform().position2()) < 0.1f;
+                    present =
+                        engine::distance(uko1->transform().position2(), uko2->transform().position2()) < 0.1f;
                 }
                 if (present) continue;
                 engine::log::debug("pridavam");
@@ -265,7 +271,8 @@ void _menu::animuj_teren(engine::Terrain& source) {
             // The walk follows the source path later, so it must hold what was drawn and no more.
             for (int i = 0; i < teren2->point_count() && i < teren->point_count(); ++i)
                 teren->set_point(i, teren2->point(i));
-            while (teren->point_count() > teren2->point_count()) teren->remove_point(teren->point_count() - 1);
+            while (teren->point_count() > teren2->point_count())
+                teren->remove_point(teren->point_count() - 1);
             teren->rebuild();
             hrana_levelka = levelka;
             nastav_levelky();

@@ -29,7 +29,9 @@ namespace {
 
 constexpr const char* kFpsKey = "ukaz_fps";
 
-const char* bool_text(bool value) { return value ? "True" : "False"; }
+const char* bool_text(bool value) {
+    return value ? "True" : "False";
+}
 
 void set_alpha(engine::SceneObject& object, float alpha) {
     for (auto* target : object.get_components<engine::AlphaTarget>()) target->set_alpha(alpha);
@@ -226,13 +228,16 @@ void _menu::menu_prid_potichu() {
         auto* body = capsule ? capsule->get_component<engine::RigidBody>() : nullptr;
         if (body) body->set_velocity({0.5f, 0});
     }
-    const Entrance entrances[] = {
-        {&_menu::play1, 67, 0.5f, 0}, {&_menu::mic1, 67, 1, 0}, {&_menu::tit1, -121, 1.5f, 0},
-        {&_menu::developed, 2.6f, 1.5f, 0}};
+    const Entrance entrances[] = {{&_menu::play1, 67, 0.5f, 0},
+                                  {&_menu::mic1, 67, 1, 0},
+                                  {&_menu::tit1, -121, 1.5f, 0},
+                                  {&_menu::developed, 2.6f, 1.5f, 0}};
     for (const auto& e : entrances) {
         const auto& element = this->*e.element;
         if (!element || (e.element == &_menu::mic1 && levelka <= 3)) continue;
-        tw::move_anchored_y(element->object(), e.in_y, pauza).delay(pauza * e.delay_steps).ease(Ease::in_quad);
+        tw::move_anchored_y(element->object(), e.in_y, pauza)
+            .delay(pauza * e.delay_steps)
+            .ease(Ease::in_quad);
     }
 }
 
@@ -369,7 +374,8 @@ void _menu::ukaz_logicko_click() {
         // The log window keeps itself alive across scenes; closing it destroys its object.
         for (const auto& candidate : scene().objects())
             for (const auto& component : candidate->components())
-                if (component->type().name == "log_skript" && !candidate->destroying()) scene().destroy(*candidate);
+                if (component->type().name == "log_skript" && !candidate->destroying())
+                    scene().destroy(*candidate);
         _moje::ukaz_logicko = false;
     } else {
         _moje::ukaz_logicko = true;

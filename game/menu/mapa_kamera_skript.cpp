@@ -6,7 +6,9 @@
 
 namespace game {
 
-engine::TypeInfo mapa_kamera_skript::describe() { return engine::describe<mapa_kamera_skript>("mapa_kamera_skript"); }
+engine::TypeInfo mapa_kamera_skript::describe() {
+    return engine::describe<mapa_kamera_skript>("mapa_kamera_skript");
+}
 
 void mapa_kamera_skript::nastav() {
     auto* camera = get_component<engine::Camera>();

@@ -11,13 +11,13 @@
 namespace game {
 
 class mapa_kamera_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     void on_first_active() override { nastav(); }
     void after_frame() override { nastav(); }
 
-private:
+  private:
     void nastav();
 };
 

@@ -20,7 +20,7 @@ namespace {
 
 // The menu checks' lookups on top of the collected lines.
 class Needs : public RequirementLines {
-public:
+  public:
     Needs(const engine::Component& owner, const engine::Scene& scene, std::vector<std::string>& lines)
         : RequirementLines(owner, lines), scene_(scene) {}
 
@@ -48,20 +48,21 @@ public:
     }
     // The menu's sound players must also carry their PlaySound.
     void channels(const engine::SceneObject* player, std::initializer_list<const char*> names) {
-        if (player && !player->get_component<PlaySound>()) missing("a PlaySound on \"" + player->path() + "\"");
+        if (player && !player->get_component<PlaySound>())
+            missing("a PlaySound on \"" + player->path() + "\"");
         RequirementLines::channels(player, names);
     }
 
-private:
+  private:
     const engine::Scene& scene_;
 };
 
 void menu(Needs& n) {
     n.channels(n.object("Canvas/gramec"), {"whoosh1", "whoosh2", "puk1", "puk2", "rolling"});
     n.channels(n.object("gramec_melodia"), {"melodia1", "melodia2", "melodia3", "melodia4"});
-    for (const char* name : {"titulok", "play_btn", "mic_btn", "developed", "play2_btn", "back_btn", "how_btn",
-                             "options_menu", "options_pozadie", "how_menu", "how_pozadie", "Canvas/cheat_menu",
-                             "Canvas/levelky"})
+    for (const char* name :
+         {"titulok", "play_btn", "mic_btn", "developed", "play2_btn", "back_btn", "how_btn", "options_menu",
+          "options_pozadie", "how_menu", "how_pozadie", "Canvas/cheat_menu", "Canvas/levelky"})
         n.object<engine::RectTransform>(name, nullptr, "RectTransform");
     if (const auto* cover = n.object("Canvas_zakrytie"))
         n.object<engine::RectTransform>("zakrytie", cover, "RectTransform");
@@ -82,10 +83,12 @@ void menu(Needs& n) {
         std::snprintf(name, sizeof name, "lev%03d", level);
         const auto* item = n.object(name, items);
         if (!item) continue;
-        if (!item->active_self()) n.missing("\"" + item->path() + "\" active (inactive items are left off the map)");
+        if (!item->active_self())
+            n.missing("\"" + item->path() + "\" active (inactive items are left off the map)");
         for (const char* part : {"btn", "hviezda/hv_obr", "cislo_txt", "znacka/sipka"}) n.object(part, item);
         if (const auto* path = n.object<engine::Terrain>("cesta", item, "Terrain"))
-            if (!path->find_descendant("voditko")) n.missing("the guide \"voditko\" under \"" + path->path() + "\"");
+            if (!path->find_descendant("voditko"))
+                n.missing("the guide \"voditko\" under \"" + path->path() + "\"");
     }
 }
 
@@ -124,12 +127,18 @@ std::vector<std::string> unmet_menu_requirements(const engine::Scene& scene) {
         for (const auto& component : object->components()) {
             const std::string& type = component->type().name;
             Needs n(*component, scene, lines);
-            if (type == "_menu") menu(n);
-            else if (type == "preloader_skript") n.object<engine::UiImage>("Canvas/bar", nullptr, "UiImage");
-            else if (type == "GDPR") n.object<engine::RectTransform>("gdpr_menu", nullptr, "RectTransform");
-            else if (type == "spevak_skript") singer(*component, n);
-            else if (type == "mikrofon_skript") microphone(*component, n);
-            else if (type == "oblaky_menu_skript") cloud(*component, n);
+            if (type == "_menu")
+                menu(n);
+            else if (type == "preloader_skript")
+                n.object<engine::UiImage>("Canvas/bar", nullptr, "UiImage");
+            else if (type == "GDPR")
+                n.object<engine::RectTransform>("gdpr_menu", nullptr, "RectTransform");
+            else if (type == "spevak_skript")
+                singer(*component, n);
+            else if (type == "mikrofon_skript")
+                microphone(*component, n);
+            else if (type == "oblaky_menu_skript")
+                cloud(*component, n);
         }
     }
     return lines;

@@ -24,7 +24,7 @@ class UiImage;
 namespace game {
 
 class preloader_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     static constexpr const char* kChyba = "chyba";
@@ -45,7 +45,7 @@ public:
     // The shown progress for a pace and a real progress.
     static float zobrazeny(float fake, float real, float akoze_nahrava_do);
 
-private:
+  private:
     // "chyba" and unknown targets become the menu (see the header comment).
     static std::string ciel_nacitania(const std::string& requested);
 };

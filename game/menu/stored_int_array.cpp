@@ -75,7 +75,8 @@ std::vector<int> decode(const std::string& text) {
         return {};
     }
     if (bytes->size() % 4 != 1) {
-        engine::log::error("stored array has " + std::to_string(bytes->size()) + " bytes, not 1 + 4 per entry");
+        engine::log::error("stored array has " + std::to_string(bytes->size()) +
+                           " bytes, not 1 + 4 per entry");
         return {};
     }
     if ((*bytes)[0] != kIntArrayKind) {

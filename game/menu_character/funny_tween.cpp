@@ -23,7 +23,9 @@ engine::TypeInfo funny_tween::describe() {
         .field("pociatocna_poloha", &funny_tween::pociatocna_poloha);
 }
 
-void funny_tween::on_first_active() { nastav(); }
+void funny_tween::on_first_active() {
+    nastav();
+}
 
 void funny_tween::on_frame() {
     if (!on && on_zaloha) zastav();
@@ -46,15 +48,23 @@ void funny_tween::nastav() {
         tw::scale_y(go, factor * s, duration).ease(Ease::in_sine).delay(y_delay).ping_pong();
     };
     switch (typ_animacie) {
-        case 1: pulse(1.2f, rychlost, rychlost / 2); break;
+        case 1:
+            pulse(1.2f, rychlost, rychlost / 2);
+            break;
         case 2:
             // Breathing suits interface elements only; world sprites would look swollen.
             if (go.get_component<engine::AnchoredPositionTarget>())
                 tw::scale(go, 1.07f * s, 4).ease(Ease::in_sine).ping_pong();
             break;
-        case 3: tw::move_local_y(go, pociatocna_poloha.y + 2, 0.7).ease(Ease::in_sine).ping_pong(); break;
-        case 4: pulse(1.35f, 0.5, rychlost * 0.25); break;
-        case 5: pulse(1.15f, 0.5, rychlost * 0.25); break;
+        case 3:
+            tw::move_local_y(go, pociatocna_poloha.y + 2, 0.7).ease(Ease::in_sine).ping_pong();
+            break;
+        case 4:
+            pulse(1.35f, 0.5, rychlost * 0.25);
+            break;
+        case 5:
+            pulse(1.15f, 0.5, rychlost * 0.25);
+            break;
         case 6: {
             const engine::Vec2 start = pociatocna_poloha;
             tw::value(go, 0.0f, 200.0f, 100, [this, start](float v) {
@@ -77,8 +87,11 @@ void funny_tween::nastav() {
             tw::rotate_to(go, -10, 0.075).ease(Ease::in_out_sine);
             tw::rotate_to(go, 10, 0.15).from(-10.0f).delay(0.075).ease(Ease::in_out_sine).ping_pong();
             break;
-        case 9: tw::move_local_y(go, pociatocna_poloha.y + 0.4f, 0.7).ease(Ease::in_sine).ping_pong(); break;
-        default: break;
+        case 9:
+            tw::move_local_y(go, pociatocna_poloha.y + 0.4f, 0.7).ease(Ease::in_sine).ping_pong();
+            break;
+        default:
+            break;
     }
 }
 

@@ -15,7 +15,7 @@
 namespace game {
 
 class funny_tween : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     // Seconds: animation 1's pulse; animations 1, 4 and 5 take their second tween's delay from it.
@@ -31,7 +31,7 @@ public:
     void on_first_active() override;
     void on_frame() override;
 
-private:
+  private:
     void nastav();
     void zastav();
 };

@@ -21,7 +21,9 @@ engine::TypeInfo mikrofon_skript::describe() {
         .reset_class_state(&mikrofon_skript::reset_class_state);
 }
 
-void mikrofon_skript::reset_class_state() { zapnuty = false; }
+void mikrofon_skript::reset_class_state() {
+    zapnuty = false;
+}
 
 void mikrofon_skript::on_drag_begin(const engine::PointerEvent&) {
     poloha_povodna = transform().position2();

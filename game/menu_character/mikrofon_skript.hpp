@@ -12,7 +12,7 @@
 namespace game {
 
 class mikrofon_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 

@@ -20,7 +20,8 @@ void oblaky_menu_skript::on_first_active() {
     hranica_right = scene().find("hranica_oblaky2", true);
     tien = object().find("tien");
     if (!hranica_left || !hranica_right || !tien)
-        engine::log::error(object().path() + ": a cloud needs hranica_oblaky1, hranica_oblaky2 and a child tien");
+        engine::log::error(object().path() +
+                           ": a cloud needs hranica_oblaky1, hranica_oblaky2 and a child tien");
     if (tien) {
         poloha_tien = tien->transform().position() - transform().position();
         tien->set_active(false);

@@ -14,7 +14,7 @@ class SceneObject;
 namespace game {
 
 class oblaky_menu_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     // Hundredths of a world unit per second.

@@ -69,11 +69,17 @@ engine::TypeInfo spevak_skript::describe() {
         .reset_class_state(&spevak_skript::reset_class_state);
 }
 
-void spevak_skript::reset_class_state() { jelly.reset(); }
+void spevak_skript::reset_class_state() {
+    jelly.reset();
+}
 
-int spevak_skript::riadok_akordu(float stretch) { return int(std::nearbyint(4 * stretch)) + 14; }
+int spevak_skript::riadok_akordu(float stretch) {
+    return int(std::nearbyint(4 * stretch)) + 14;
+}
 
-float spevak_skript::pitch_tonu(float note, float transposition) { return std::pow(kSemitone, note - transposition); }
+float spevak_skript::pitch_tonu(float note, float transposition) {
+    return std::pow(kSemitone, note - transposition);
+}
 
 Vec2 spevak_skript::poloha_zakladne() const {
     auto* base = object().parent();
@@ -179,7 +185,8 @@ void spevak_skript::nastav_telo() {
     for (int i = 10; i <= 16; ++i)
         if (points[i].object) points[i].object->add_component<engine::FixedJoint>();
     for (int i : {3, 4, 6, 7})
-        if (points[i].object) points[i].object->add_component<engine::FixedJoint>().set_connected_body(vrch_rb.get());
+        if (points[i].object)
+            points[i].object->add_component<engine::FixedJoint>().set_connected_body(vrch_rb.get());
 }
 
 void spevak_skript::nastav_akord(int n) {
@@ -188,8 +195,9 @@ void spevak_skript::nastav_akord(int n) {
         float t1, t2, t3, t4;
     };
     static constexpr Chord kChords[] = {
-        {28, 30, 27, 15, 19, 22}, {26, 28, 26, 17, 22, 26}, {24, 26, 24, 15, 20, 24}, {22, 24, 22, 17, 22, 26},
-        {20, 22, 20, 15, 20, 24}, {18, 20, 19, 15, 19, 24}, {16, 18, 17, 15, 19, 24}, {14, 16, 15, 15, 19, 22},
+        {28, 30, 27, 15, 19, 22}, {26, 28, 26, 17, 22, 26}, {24, 26, 24, 15, 20, 24},
+        {22, 24, 22, 17, 22, 26}, {20, 22, 20, 15, 20, 24}, {18, 20, 19, 15, 19, 24},
+        {16, 18, 17, 15, 19, 24}, {14, 16, 15, 15, 19, 22},
     };
     for (const auto& c : kChords) {
         if (n > c.above && n <= c.up_to) {
@@ -253,7 +261,8 @@ void spevak_skript::spievaj() {
         const float drop = engine::lerp(0.0f, -3.0f, engine::invlerp(0.0f, 5.0f, delta_y));
         const float spread = 0.13f * delta_y;
         const float mouth_x = teren->transform().position().x;
-        const float centre = engine::lerp(mouth_x, (base.x + mouth_x) / 2, engine::invlerp(0.3f, 0.6f, delta_y));
+        const float centre =
+            engine::lerp(mouth_x, (base.x + mouth_x) / 2, engine::invlerp(0.3f, 0.6f, delta_y));
         for (auto [jaw, side] : {std::pair{bod02.get(), 1.0f}, std::pair{bod03.get(), -1.0f}}) {
             auto& t = jaw->transform();
             t.set_local_position(Vec3{t.local_position().x, drop, 0});
@@ -293,7 +302,8 @@ void spevak_skript::nastav_jazyk() {
     mask.set_position(Vec3{top.x - 0.2f, (jaw.y + top.y) / 2 + 0.1f, mask.position().z});
     mask.set_local_scale({10, 2.3f * std::abs(jaw.y - top.y)});
     auto& tongue = jazyk->transform();
-    tongue.set_position(Vec3{(jaw.x + bod03->transform().position().x) / 2, tongue.position().y, tongue.position().z});
+    tongue.set_position(
+        Vec3{(jaw.x + bod03->transform().position().x) / 2, tongue.position().y, tongue.position().z});
     cas_jazyku -= float(engine::Engine::current().time().delta);
     if (cas_jazyku < 0) {
         cas_jazyku = (5 - delta_y) * 0.015f;

@@ -29,7 +29,7 @@ namespace game {
 class PlaySound;
 
 class spevak_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 
@@ -95,7 +95,7 @@ public:
     // Playback speed for a note `ton` semitones above E3 minus `posun`.
     static float pitch_tonu(float ton, float posun);
 
-private:
+  private:
     void nastav_telo();
     void spievaj();
     void pusti();

@@ -14,7 +14,7 @@ namespace game {
 class move_controller;
 
 class Awesome2DCamera : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     float shakeDuration = 0;
@@ -49,7 +49,7 @@ public:
     void on_first_active() override;
     void after_frame() override;
 
-private:
+  private:
     void turn_look_ahead(float zoom_factor);
 };
 

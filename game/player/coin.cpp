@@ -52,7 +52,8 @@ void coin::on_first_active() {
     trail = object().get_component<engine::TrailRenderer>();
     if (engine::Camera* camera = engine::Camera::main(scene())) cam_hl = &camera->object();
     // Pickups do not turn in step.
-    if (auto* animator = object().get_component<engine::Animator>()) animator->play("peniaz02", engine::random::value());
+    if (auto* animator = object().get_component<engine::Animator>())
+        animator->play("peniaz02", engine::random::value());
     particles = object().find("particles");
 
     const float x = transform().position().x;

@@ -22,7 +22,7 @@ namespace game {
 class PlaySound;
 
 class coin : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 
@@ -46,7 +46,7 @@ public:
     void on_first_active() override;
     void on_frame() override;
 
-private:
+  private:
     void count();
 };
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class cumil_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     float polomer = 5;

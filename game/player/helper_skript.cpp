@@ -22,7 +22,9 @@ engine::TypeInfo helper_skript::describe() {
         .field("neukazuj_ak_respawn_za_mnou", &helper_skript::neukazuj_ak_respawn_za_mnou);
 }
 
-engine::SpriteRenderer* helper_skript::sprite() const { return object().get_component<engine::SpriteRenderer>(); }
+engine::SpriteRenderer* helper_skript::sprite() const {
+    return object().get_component<engine::SpriteRenderer>();
+}
 
 void helper_skript::nastav_alpha(float) {
     if (auto* s = sprite()) s->set_alpha(0);
@@ -41,7 +43,8 @@ void helper_skript::on_first_active() {
 }
 
 bool helper_skript::player_near(const engine::Ref<engine::SceneObject>& spot) const {
-    return ja && spot && engine::distance(ja->transform().position2(), spot->transform().position2()) < vzd_min;
+    return ja && spot &&
+           engine::distance(ja->transform().position2(), spot->transform().position2()) < vzd_min;
 }
 
 void helper_skript::on_frame() {

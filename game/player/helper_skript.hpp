@@ -14,7 +14,7 @@ class SpriteRenderer;
 namespace game {
 
 class helper_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     bool neviditelny_na_zaciatku = false;
@@ -37,7 +37,7 @@ public:
     void on_first_active() override;
     void on_frame() override;
 
-private:
+  private:
     engine::SpriteRenderer* sprite() const;
     bool player_near(const engine::Ref<engine::SceneObject>& spot) const;
 };

@@ -25,9 +25,9 @@
 
 namespace game {
 
-using engine::Vec2;
 using engine::invlerp;
 using engine::lerp;
+using engine::Vec2;
 
 engine::Ref<engine::SoftBody> move_controller::jelly;
 float move_controller::move_x = 0;
@@ -139,13 +139,17 @@ engine::TypeInfo move_controller::describe() {
         .reset_class_state(&M::reset_class_state);
 }
 
-bool move_controller::level_over() const { return _game::well_done_vybehlo || _game::failed_vybehlo; }
+bool move_controller::level_over() const {
+    return _game::well_done_vybehlo || _game::failed_vybehlo;
+}
 
 void move_controller::show(const engine::Ref<engine::SceneObject>& part, bool visible) {
     if (part) part->set_active(visible);
 }
 
-void move_controller::on_first_active() { set_up(); }
+void move_controller::on_first_active() {
+    set_up();
+}
 
 // Each lookup may stop the set-up: a template without its face, sounds or materials leaves the
 // controller without them.
@@ -253,7 +257,8 @@ void move_controller::on_frame() {
 
 void move_controller::try_jump() {
     const engine::Input& input = engine::input();
-    bool asked = input.key_pressed(engine::Key::up) || input.key_pressed(engine::Key::w) || ovladanie_skript::up;
+    bool asked =
+        input.key_pressed(engine::Key::up) || input.key_pressed(engine::Key::w) || ovladanie_skript::up;
     bool grounded = pocet_dotykov >= 1 || trvanie_bez_dotyku < 0.1f || trvanie_bez_dotyku_skok < 1.0f;
     if (!asked || !ready_to_jump || !grounded || !jelly) return;
     engine::log::info("skok  trvanie_bez_dotyku: " + std::to_string(trvanie_bez_dotyku));
@@ -299,7 +304,8 @@ void move_controller::on_physics_step() {
     const float u = engine::dot(rychlost, body.right());
     const float w = engine::dot(rychlost, body.up());
 
-    if ((move_x > 0 && u < max_rychlost * spomalenie_letu) || (move_x < 0 && u > -max_rychlost * spomalenie_letu))
+    if ((move_x > 0 && u < max_rychlost * spomalenie_letu) ||
+        (move_x < 0 && u > -max_rychlost * spomalenie_letu))
         jelly->add_force(body.right() * move_x * 25 * spomalenie_letu);
     if (move_y == -1 && w > -max_rychlost) jelly->add_force(body.up() * -25);
 
@@ -308,7 +314,8 @@ void move_controller::on_physics_step() {
     trvanie_bez_dotyku_skok = pocet_dotykov_skok <= 0 ? trvanie_bez_dotyku_skok + dt : 0;
     trvanie_bez_dotyku = pocet_dotykov <= 0 ? trvanie_bez_dotyku + dt : 0;
 
-    if (pocet_dotykov == 0 && !vyrovnavanie && !dotyk_neklopica && trvanie_bez_dotyku > 0.1f) start_righting();
+    if (pocet_dotykov == 0 && !vyrovnavanie && !dotyk_neklopica && trvanie_bez_dotyku > 0.1f)
+        start_righting();
 }
 
 void move_controller::start_righting() {

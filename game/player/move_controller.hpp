@@ -39,7 +39,7 @@ class PlaySound;
 class cumil_skript;
 
 class move_controller : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 
@@ -138,7 +138,7 @@ public:
     void on_collision_begin(const engine::Collision& collision) override;
     void on_collision_end(const engine::Collision& collision) override;
 
-private:
+  private:
     bool level_over() const;
     static void show(const engine::Ref<engine::SceneObject>& part, bool visible);
     void set_up();

@@ -25,13 +25,15 @@
 
 namespace game {
 
-using engine::Vec2;
 using engine::invlerp;
 using engine::lerp;
+using engine::Vec2;
 
 namespace {
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 // Markers of hit surfaces count on the collider's own object and on its parent.
 bool marked(const engine::Collider& collider, const char* part) {
@@ -40,7 +42,9 @@ bool marked(const engine::Collider& collider, const char* part) {
     return parent && contains(parent->name(), part);
 }
 
-float game_time() { return float(engine::Engine::current().time().time); }
+float game_time() {
+    return float(engine::Engine::current().time().time);
+}
 
 }  // namespace
 
@@ -63,9 +67,12 @@ void move_controller::on_collision_end(const engine::Collision& collision) {
 
 engine::AudioSource* move_controller::random_hit_sound() {
     switch (_moje::random_range(1, 3)) {
-        case 1: return hit1.get();
-        case 2: return hit2.get();
-        default: return hit3.get();
+        case 1:
+            return hit1.get();
+        case 2:
+            return hit2.get();
+        default:
+            return hit3.get();
     }
 }
 
@@ -111,7 +118,8 @@ void move_controller::count_contact(const engine::Collision& collision, int delt
 }
 
 void move_controller::tilt_onto(const engine::Collision& collision) {
-    if (!collision.own_collider || collision.own_collider->object().name() != "SoftBody Central Ref Point") return;
+    if (!collision.own_collider || collision.own_collider->object().name() != "SoftBody Central Ref Point")
+        return;
     if (!collision.other_collider->object().compare_tag("poda") || nafuknuty) return;
     const neklop* sides = collision.other_collider->object().get_component<neklop>();
     for (const engine::ContactPoint& contact : collision.contacts) {
@@ -157,7 +165,8 @@ void move_controller::detekcia_zaseknutia() {
     stuck_time = stuck ? stuck_time + float(engine::Engine::current().time().delta) * 16 : 0;
     if (stuck_time > 0.4f) {
         stuck_time = -1;
-        engine::log::info("<color=yellow>odstranujem zaseknutie pre: " + point.body->object().name() + "</color>");
+        engine::log::info("<color=yellow>odstranujem zaseknutie pre: " + point.body->object().name() +
+                          "</color>");
         point.object->transform().set_position(centrum_rb->object().transform().position());
     }
 }

@@ -10,7 +10,7 @@
 namespace game {
 
 class mracivec_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     std::vector<std::string> zaciatky_mien;

@@ -28,11 +28,17 @@ engine::TypeInfo ovladanie_skript::describe() {
         .reset_class_state(&ovladanie_skript::reset_class_state);
 }
 
-void ovladanie_skript::reset_class_state() { left = right = up = down = false; }
+void ovladanie_skript::reset_class_state() {
+    left = right = up = down = false;
+}
 
-void ovladanie_skript::resetuj_buttons() { reset_class_state(); }
+void ovladanie_skript::resetuj_buttons() {
+    reset_class_state();
+}
 
-void ovladanie_skript::on_first_active() { resetuj_buttons(); }
+void ovladanie_skript::on_first_active() {
+    resetuj_buttons();
+}
 
 void ovladanie_skript::on_frame() {
     for (const engine::Touch& touch : engine::input().touches())
@@ -40,7 +46,8 @@ void ovladanie_skript::on_frame() {
     cekuj_vypnutie();
 }
 
-void ovladanie_skript::HandleTouch(int touchFingerId, engine::Vec3 touchPosition, engine::TouchPhase touchPhase) {
+void ovladanie_skript::HandleTouch(int touchFingerId, engine::Vec3 touchPosition,
+                                   engine::TouchPhase touchPhase) {
     const engine::Camera* camera = engine::Camera::main(scene());
     if (!camera) return;
     const engine::Vec2 world = camera->screen_to_world(touchPosition).xy();
@@ -49,7 +56,8 @@ void ovladanie_skript::HandleTouch(int touchFingerId, engine::Vec3 touchPosition
     ovladanie_buttons(hit ? hit->collider : nullptr, touchFingerId, touchPosition, touchPhase);
 }
 
-void ovladanie_skript::ovladanie_buttons(const engine::Collider* hit, int, engine::Vec3, engine::TouchPhase phase) {
+void ovladanie_skript::ovladanie_buttons(const engine::Collider* hit, int, engine::Vec3,
+                                         engine::TouchPhase phase) {
     const std::string none;
     const std::string& name = hit ? hit->object().name() : none;
     const bool pressing = phase == engine::TouchPhase::began || phase == engine::TouchPhase::moved;

@@ -16,7 +16,7 @@ class Collider;
 namespace game {
 
 class ovladanie_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 

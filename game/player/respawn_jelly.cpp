@@ -13,7 +13,6 @@
 
 namespace game {
 
-
 engine::TypeInfo respawn_jelly::describe() {
     return engine::describe<respawn_jelly>("respawn_jelly")
         .field("ja_zdroj", &respawn_jelly::ja_zdroj)
@@ -27,7 +26,9 @@ void respawn_jelly::reset_class_state() {
     totalny_restart_levelky = false;
 }
 
-void respawn_jelly::on_create() { respawnuj(); }
+void respawn_jelly::on_create() {
+    respawnuj();
+}
 
 void respawn_jelly::respawnuj() {
     if (totalny_restart_levelky) {

@@ -16,7 +16,7 @@
 namespace game {
 
 class respawn_jelly : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 

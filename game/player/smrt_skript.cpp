@@ -22,9 +22,13 @@ engine::TypeInfo smrt_skript::describe() {
         .field("hore_brucho", &smrt_skript::hore_brucho);
 }
 
-void smrt_skript::on_first_active() { awe = scene().find_component<Awesome2DCamera>(); }
+void smrt_skript::on_first_active() {
+    awe = scene().find_component<Awesome2DCamera>();
+}
 
-void smrt_skript::on_trigger_enter(engine::Collider& other) { vyhodnot_dotyk(&other.object()); }
+void smrt_skript::on_trigger_enter(engine::Collider& other) {
+    vyhodnot_dotyk(&other.object());
+}
 
 void smrt_skript::on_collision_begin(const engine::Collision& collision) {
     if (collision.other_collider) vyhodnot_dotyk(&collision.other_collider->object());
@@ -51,8 +55,9 @@ bool smrt_skript::sopel_napichnuty(engine::SceneObject* go) {
 }
 
 void smrt_skript::impale(engine::SceneObject& go) {
-    if (nenapichni_na_osten || !go.get_component<engine::RigidBody>() || go.get_component<engine::FixedJoint>() ||
-        go.name().find("SoftBody") != std::string::npos || sopel_napichnuty(&go))
+    if (nenapichni_na_osten || !go.get_component<engine::RigidBody>() ||
+        go.get_component<engine::FixedJoint>() || go.name().find("SoftBody") != std::string::npos ||
+        sopel_napichnuty(&go))
         return;
     auto& joint = go.add_component<engine::FixedJoint>();
     engine::RigidBody* holder = object().get_component<engine::RigidBody>();

@@ -14,7 +14,7 @@ namespace game {
 class Awesome2DCamera;
 
 class smrt_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     // A pit: the player falls in whole, no burst, and the camera stops following.
@@ -35,7 +35,7 @@ public:
     void on_trigger_enter(engine::Collider& other) override;
     void on_collision_begin(const engine::Collision& collision) override;
 
-private:
+  private:
     void impale(engine::SceneObject& go);
     void spark();
 };

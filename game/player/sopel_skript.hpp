@@ -16,7 +16,7 @@ class Terrain;
 namespace game {
 
 class sopel_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     engine::Ref<engine::RigidBody> rb1, rb2, rb3, rb4;

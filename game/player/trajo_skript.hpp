@@ -12,7 +12,7 @@ class Terrain;
 namespace game {
 
 class trajo_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     engine::Ref<engine::SceneObject> ja;

@@ -24,7 +24,8 @@ void znovuzrodenie_skript::vykonaj_impulz() {
     auto* body = target ? target->object().get_component<engine::RigidBody>() : nullptr;
     if (!body) return;
     if (nahodny_impulz != 0) body->set_velocity({engine::random::range(-nahodny_impulz, nahodny_impulz), 0});
-    if (nahodny_moment != 0) body->set_angular_velocity(engine::random::range(-nahodny_moment, nahodny_moment));
+    if (nahodny_moment != 0)
+        body->set_angular_velocity(engine::random::range(-nahodny_moment, nahodny_moment));
 }
 
 void znovuzrodenie_skript::on_trigger_enter(engine::Collider& other) {

@@ -12,7 +12,7 @@ class Collider;
 namespace game {
 
 class znovuzrodenie_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     // The body to bring back; its scene object carries the rigid body.

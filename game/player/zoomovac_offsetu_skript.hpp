@@ -11,7 +11,7 @@ namespace game {
 class Awesome2DCamera;
 
 class zoomovac_offsetu_skript : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     float extra_zoom = 5;

@@ -22,7 +22,9 @@ float remembered_volume(engine::AudioSource& source) {
 
 }  // namespace
 
-engine::TypeInfo PlaySound::describe() { return engine::describe<PlaySound>("PlaySound"); }
+engine::TypeInfo PlaySound::describe() {
+    return engine::describe<PlaySound>("PlaySound");
+}
 
 engine::AudioSource* PlaySound::channel(const std::string& str) {
     for (engine::Transform* child : transform().children())
@@ -60,27 +62,31 @@ bool PlaySound::is_playing(const std::string& str) {
     return source && source->is_playing();
 }
 
-void PlaySound::fade_out(const std::string& str) { fade(str, 1.5); }
+void PlaySound::fade_out(const std::string& str) {
+    fade(str, 1.5);
+}
 
-void PlaySound::fade_out2(const std::string& str) { fade(str, 0.75); }
+void PlaySound::fade_out2(const std::string& str) {
+    fade(str, 0.75);
+}
 
 void PlaySound::fade(const std::string& str, double duration) {
     auto* source = channel(str);
     if (!source) return;
     const float restore = remembered_volume(*source);
     engine::Ref<engine::AudioSource> faded = source;
-    engine::tween::value(source->object(), source->volume(), 0.0f, duration,
-                         [faded](float v) {
-                             if (faded) faded->set_volume(v);
-                         })
-        .on_complete([faded, restore] {
-            if (!faded) return;
-            faded->stop();
-            faded->set_volume(restore);
-        });
+    engine::tween::value(source->object(), source->volume(), 0.0f, duration, [faded](float v) {
+        if (faded) faded->set_volume(v);
+    }).on_complete([faded, restore] {
+        if (!faded) return;
+        faded->stop();
+        faded->set_volume(restore);
+    });
 }
 
-void PlaySound::volume_down(const std::string& str) { zastav(str); }
+void PlaySound::volume_down(const std::string& str) {
+    zastav(str);
+}
 
 void PlaySound::volume_up(const std::string& str) {
     auto* source = channel(str);

@@ -19,7 +19,7 @@ class AudioSource;
 namespace game {
 
 class PlaySound : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     // Plays the channel's clip from its start (a playing clip restarts).
@@ -42,7 +42,7 @@ public:
     // The channel's audio source, or nullptr (logged) when the player has no such channel.
     engine::AudioSource* channel(const std::string& str);
 
-private:
+  private:
     void fade(const std::string& str, double duration);
 };
 

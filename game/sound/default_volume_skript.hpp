@@ -7,7 +7,7 @@
 namespace game {
 
 class default_volume_skript : public engine::Component {
-public:
+  public:
     static engine::TypeInfo describe();
 
     float default_volume = 1;

@@ -46,7 +46,8 @@ void player_prefs::nacitaj() {
 
 void player_prefs::nastav_tlacidla_zvuku() {
     nacitaj();
-    for (auto [name, setting] : {std::pair{"music_toggle", music_volume}, std::pair{"sound_fx_toggle", sound_fx_volume}}) {
+    for (auto [name, setting] :
+         {std::pair{"music_toggle", music_volume}, std::pair{"sound_fx_toggle", sound_fx_volume}}) {
         engine::SceneObject* toggle = scene().find(name);
         if (!toggle) {
             engine::log::error(std::string("player_prefs: no active '") + name + "' in the scene");

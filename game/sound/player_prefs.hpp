@@ -13,7 +13,7 @@
 namespace game {
 
 class player_prefs : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
     static void reset_class_state();
 

@@ -19,7 +19,9 @@ engine::TypeInfo prepni_button::describe() {
         .operation("uloz_nastavenie_zvuku", &prepni_button::uloz_nastavenie_zvuku);
 }
 
-void prepni_button::on_first_active() { pp = scene().find_component<player_prefs>(); }
+void prepni_button::on_first_active() {
+    pp = scene().find_component<player_prefs>();
+}
 
 void prepni_button::show_state(engine::SceneObject& toggle, bool on) {
     if (auto* first = toggle.find("obr1")) first->set_active(on);
@@ -45,7 +47,8 @@ void prepni_button::nastav_tlacidla_zvuku() {
     } else {
         return;
     }
-    engine::AudioDevice::current().mixer().set_float(parameter, zapnuty ? on_offset : float(player_prefs::kOff));
+    engine::AudioDevice::current().mixer().set_float(parameter,
+                                                     zapnuty ? on_offset : float(player_prefs::kOff));
     show_state(object(), zapnuty);
     engine::SettingsStore::global().set_int(parameter, zapnuty ? player_prefs::kOn : player_prefs::kOff);
 }

@@ -11,7 +11,7 @@ namespace game {
 class player_prefs;
 
 class prepni_button : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     engine::Ref<engine::SceneObject> myFirstImage;

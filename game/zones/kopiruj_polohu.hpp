@@ -9,7 +9,7 @@
 namespace game {
 
 class kopiruj_polohu : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe();
 
     engine::Ref<engine::SceneObject> target;

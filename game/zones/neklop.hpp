@@ -7,7 +7,7 @@
 namespace game {
 
 class neklop : public engine::Component {
-public:
+  public:
     static engine::TypeInfo describe();
 
     bool ignore_bottom = false;

@@ -18,7 +18,8 @@ std::string file_with(const std::string& name, const std::string& text) {
 }
 
 TEST(JsonNumberOverflow, IsALoadErrorNamingTheFile) {
-    const std::string file = file_with("overflow_replay.json", R"({"events": [{"frame": 1e400, "key": "a", "down": true}]})");
+    const std::string file =
+        file_with("overflow_replay.json", R"({"events": [{"frame": 1e400, "key": "a", "down": true}]})");
     for (const auto& read : {+[](const std::string& f) { engine::read_json_file(f); },
                              +[](const std::string& f) { engine::read_replay(f); }}) {
         try {

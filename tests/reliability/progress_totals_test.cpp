@@ -9,7 +9,7 @@
 namespace {
 
 class ProgressTotals : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { game::_menu::reset_class_state(); }
 };
 

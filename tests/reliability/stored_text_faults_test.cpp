@@ -25,7 +25,8 @@ std::string file_with(const std::string& name, const std::string& text) {
 }
 
 TEST(StoredTextFaults, FloatBeyondRangeIsSetAsideNotSavedAsNull) {
-    const std::string file = file_with("huge_float_settings.json", R"({"ints": {"levelka": 3}, "floats": {"x": 1e39}})");
+    const std::string file =
+        file_with("huge_float_settings.json", R"({"ints": {"levelka": 3}, "floats": {"x": 1e39}})");
     engine::SettingsStore store(std::make_unique<engine::FileStoreBackend>(file));
     EXPECT_FALSE(store.has_key("levelka"));
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -35,8 +36,9 @@ TEST(StoredTextFaults, FloatBeyondRangeIsSetAsideNotSavedAsNull) {
 }
 
 TEST(StoredTextFaults, ReplayValuesOfWrongTypeOrRangeAreLoadErrors) {
-    for (const char* text : {R"({"scene": 5, "events": []})", R"({"events": [{"frame": 3, "mouse": [10, 2e41]}]})",
-                             R"({"events": [{"frame": 3, "gamepad_axis": "left_x", "value": -1e39}]})"}) {
+    for (const char* text :
+         {R"({"scene": 5, "events": []})", R"({"events": [{"frame": 3, "mouse": [10, 2e41]}]})",
+          R"({"events": [{"frame": 3, "gamepad_axis": "left_x", "value": -1e39}]})"}) {
         const std::string file = file_with("bad_replay.json", text);
         try {
             engine::read_replay(file);

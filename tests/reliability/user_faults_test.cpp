@@ -41,7 +41,8 @@ int lines_starting(const std::string& text, const std::string& prefix) {
 
 // A copy of the generated files made of links, without the one file named.
 std::string generated_without(const std::string& relative) {
-    const fs::path root = fs::path(::testing::TempDir()) / ("generated-without-" + fs::path(relative).filename().string());
+    const fs::path root =
+        fs::path(::testing::TempDir()) / ("generated-without-" + fs::path(relative).filename().string());
     fs::remove_all(root);
     for (const auto& entry : fs::recursive_directory_iterator(engine::paths::generated_dir())) {
         const fs::path inside = fs::relative(entry.path(), engine::paths::generated_dir());
@@ -76,7 +77,7 @@ TEST(UserFaults, AMissingFileOfTheGameStopsItWithOneLineNamingTheFile) {
 
 TEST(UserFaults, AMissingSoundIsNamedAndTheLevelPlaysOnSilently) {
     const Outcome run = run_wobble("WOBBLE_GENERATED_DIR=" + generated_without("sound/balon.wav"),
-                               "--scene level001 --frames 120");
+                                   "--scene level001 --frames 120");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("[error] audio: no sound \"balon\""), std::string::npos) << run.output;
 }
@@ -87,7 +88,9 @@ TEST(UserFaults, ASaveFolderThatCannotBeMadeIsToldOnceAtStartAndAtEverySave) {
     std::ofstream(file) << "x";
     const Outcome run = run_wobble("", "--save-soak --frames 3 --data-dir " + file + "/wobble");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(lines_starting(run.output, "wobble: cannot keep progress in " + file + "/wobble (Not a directory)"), 1)
+    EXPECT_EQ(
+        lines_starting(run.output, "wobble: cannot keep progress in " + file + "/wobble (Not a directory)"),
+        1)
         << run.output;
     // Three saves of the soak, and any the menu makes of its own.
     EXPECT_GE(lines_starting(run.output, "[error] settings: cannot create the folder " + file + "/wobble"), 3)

@@ -11,7 +11,9 @@
 
 namespace test_support {
 
-std::string fixture(const std::string& relative) { return std::string(WOBBLE_TEST_FIXTURES_DIR) + "/" + relative; }
+std::string fixture(const std::string& relative) {
+    return std::string(WOBBLE_TEST_FIXTURES_DIR) + "/" + relative;
+}
 
 void EngineTest::SetUp() {
     engine::log::set_stderr_enabled(false);

@@ -10,7 +10,7 @@
 namespace test_support {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     engine::Scene& scene() { return engine_->scene(); }

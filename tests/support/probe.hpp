@@ -10,7 +10,7 @@
 namespace test_support {
 
 class Probe : public engine::Behaviour {
-public:
+  public:
     static std::vector<std::string> events;  // "name:callback"
     static int class_counter;
     static void reset_class_state() {

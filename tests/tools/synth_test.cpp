@@ -18,17 +18,21 @@
 
 namespace {
 
-synth::AudioBuffer render(const std::string& recipe) { return synth::render_recipe(synth::read_recipe(recipe)); }
+synth::AudioBuffer render(const std::string& recipe) {
+    return synth::render_recipe(synth::read_recipe(recipe));
+}
 
 float largest_step(const std::vector<float>& samples) {
     float step = 0.0f;
-    for (std::size_t i = 1; i < samples.size(); ++i) step = std::max(step, std::fabs(samples[i] - samples[i - 1]));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        step = std::max(step, std::fabs(samples[i] - samples[i - 1]));
     return step;
 }
 
 std::uint32_t read_u32(const std::vector<char>& bytes, std::size_t at) {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return v;
 }
 
@@ -129,7 +133,8 @@ TEST(SynthLoop, SeamIsNoLargerThanAnyStepInside) {
         ASSERT_EQ(clip.frames(), c.frames);
         for (int ch = 0; ch < clip.channels(); ++ch) {
             const auto& s = clip.channel(ch);
-            EXPECT_GT(std::fabs(s.front()) + std::fabs(s[1]), 1e-4f);  // the start is not an edit into silence
+            EXPECT_GT(std::fabs(s.front()) + std::fabs(s[1]),
+                      1e-4f);  // the start is not an edit into silence
             EXPECT_LE(std::fabs(s.front() - s.back()), largest_step(s) * 1.05f);
         }
     }
@@ -143,9 +148,11 @@ TEST(SynthRecipe, MistakesAreReportedWithWhereTheyAre) {
     const Case cases[] = {
         {R"({ "layers": [{ "freq": 440, "gian": 1 }] })", "layers[0].gian: unknown setting"},
         {R"({ "layers": [{ "wave": "saw" }] })", "needs \"freq\""},
-        {R"({ "layers": [{ "freq": 440, "adsr": [0, 0.1, 1, 0.1] }] })", "attack and release must be above 0"},
+        {R"({ "layers": [{ "freq": 440, "adsr": [0, 0.1, 1, 0.1] }] })",
+         "attack and release must be above 0"},
         {R"({ "loop": true, "layers": [{ "freq": 440 }] })", "a loop needs its length"},
-        {R"({ "layers": [{ "freq": 440, "filters": [{ "type": "lowpas" }] }] })", "layers[0].filters[0].type"},
+        {R"({ "layers": [{ "freq": 440, "filters": [{ "type": "lowpas" }] }] })",
+         "layers[0].filters[0].type"},
         {R"({ "layers": [ })", "JSON error at byte"},
         {R"({ "kind": "music", "chords": "C", "instruments": { "i": [{ }] },
               "tracks": [{ "instrument": "i", "melody": "C4 . ." }] })",
@@ -193,10 +200,12 @@ TEST(SynthLimiter, BringsPeaksDownWithoutTouchingTheQuietPartsOfALoop) {
     synth::AudioBuffer buffer(1, 44100);
     auto& s = buffer.channel(0);
     for (std::size_t i = 0; i < s.size(); ++i)
-        s[i] = static_cast<float>(0.2 * std::sin(2.0 * 3.141592653589793 * 100.0 * static_cast<double>(i) / 44100.0));
+        s[i] = static_cast<float>(
+            0.2 * std::sin(2.0 * 3.141592653589793 * 100.0 * static_cast<double>(i) / 44100.0));
     s[10] = 1.0f;  // a spike right after the loop's start, so the look-ahead must reach round from the end
     synth::limit_peaks(buffer, synth::LimiterDesc{6.0}, synth::Placement::wrap);
     EXPECT_LE(buffer.peak(), 0.5012f);
-    EXPECT_LT(std::fabs(s.back()), std::fabs(0.2f * std::sin(2.0f * 3.14159265f * 100.0f * 44099.0f / 44100.0f)) * 0.99f);
+    EXPECT_LT(std::fabs(s.back()),
+              std::fabs(0.2f * std::sin(2.0f * 3.14159265f * 100.0f * 44099.0f / 44100.0f)) * 0.99f);
     EXPECT_NEAR(s[22050], 0.2 * std::sin(2.0 * 3.141592653589793 * 100.0 * 22050.0 / 44100.0), 1e-6);
 }

@@ -12,7 +12,8 @@ AudioBuffer::AudioBuffer(int channels, std::size_t frames) {
     samples_.assign(static_cast<std::size_t>(channels), std::vector<float>(frames, 0.0f));
 }
 
-void AudioBuffer::add(const std::vector<float>& mono, std::ptrdiff_t at, double gain, double pan, Placement placement) {
+void AudioBuffer::add(const std::vector<float>& mono, std::ptrdiff_t at, double gain, double pan,
+                      Placement placement) {
     const auto length = static_cast<std::ptrdiff_t>(frames());
     if (length == 0) return;
     double gains[2] = {gain, gain};
@@ -36,7 +37,8 @@ void AudioBuffer::add(const std::vector<float>& mono, std::ptrdiff_t at, double 
 }
 
 void AudioBuffer::add(const AudioBuffer& other, double gain) {
-    if (other.channels() != channels()) throw std::runtime_error("mixing buffers of different channel counts");
+    if (other.channels() != channels())
+        throw std::runtime_error("mixing buffers of different channel counts");
     for (int c = 0; c < channels(); ++c) {
         auto& into = channel(c);
         const auto& from = other.channel(c);

@@ -18,7 +18,7 @@ enum class CrossfadeShape {
 };
 
 class AudioBuffer {
-public:
+  public:
     AudioBuffer(int channels, std::size_t frames);
 
     int channels() const { return static_cast<int>(samples_.size()); }
@@ -42,7 +42,7 @@ public:
     // played in a loop, the last frame flows into the first.
     void fold_loop(std::size_t loop_frames, CrossfadeShape shape);
 
-private:
+  private:
     std::vector<std::vector<float>> samples_;
 };
 

@@ -13,26 +13,26 @@ void Biquad::set(double cutoff_hz, double q) {
     const double alpha = std::sin(w) / (2.0 * std::max(q, 0.05));
     double b0 = 0.0, b1 = 0.0, b2 = 0.0;
     switch (type_) {
-    case BiquadType::lowpass:
-        b0 = (1.0 - cos_w) / 2.0;
-        b1 = 1.0 - cos_w;
-        b2 = b0;
-        break;
-    case BiquadType::highpass:
-        b0 = (1.0 + cos_w) / 2.0;
-        b1 = -(1.0 + cos_w);
-        b2 = b0;
-        break;
-    case BiquadType::bandpass:
-        b0 = alpha;
-        b1 = 0.0;
-        b2 = -alpha;
-        break;
-    case BiquadType::notch:
-        b0 = 1.0;
-        b1 = -2.0 * cos_w;
-        b2 = 1.0;
-        break;
+        case BiquadType::lowpass:
+            b0 = (1.0 - cos_w) / 2.0;
+            b1 = 1.0 - cos_w;
+            b2 = b0;
+            break;
+        case BiquadType::highpass:
+            b0 = (1.0 + cos_w) / 2.0;
+            b1 = -(1.0 + cos_w);
+            b2 = b0;
+            break;
+        case BiquadType::bandpass:
+            b0 = alpha;
+            b1 = 0.0;
+            b2 = -alpha;
+            break;
+        case BiquadType::notch:
+            b0 = 1.0;
+            b1 = -2.0 * cos_w;
+            b2 = 1.0;
+            break;
     }
     const double a0 = 1.0 + alpha;
     b0_ = b0 / a0;

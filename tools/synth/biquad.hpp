@@ -7,7 +7,7 @@ namespace synth {
 enum class BiquadType { lowpass, highpass, bandpass, notch };
 
 class Biquad {
-public:
+  public:
     Biquad(BiquadType type, double sample_rate) : type_(type), sample_rate_(sample_rate) {}
 
     // Sets cutoff (or centre) frequency in Hz and resonance; the cutoff is
@@ -15,7 +15,7 @@ public:
     void set(double cutoff_hz, double q);
     double process(double x);
 
-private:
+  private:
     BiquadType type_;
     double sample_rate_;
     double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;

@@ -8,7 +8,7 @@
 namespace synth {
 
 class Curve {
-public:
+  public:
     Curve() = default;
     explicit Curve(double constant) : points_{{0.0, constant}} {}
     // Points must be sorted by time; an empty list reads as 0.
@@ -19,7 +19,7 @@ public:
     // Time of the last breakpoint (0 for a constant).
     double last_time() const { return points_.empty() ? 0.0 : points_.back().first; }
 
-private:
+  private:
     std::vector<std::pair<double, double>> points_;
 };
 

@@ -12,8 +12,8 @@ namespace synth {
 
 struct EffectRecipe {
     int channels = 1;
-    double length = 0.0;         // seconds; 0 = until the last layer (and the room) falls silent
-    bool loop = false;           // `length` is then the loop's period
+    double length = 0.0;           // seconds; 0 = until the last layer (and the room) falls silent
+    bool loop = false;             // `length` is then the loop's period
     double loop_crossfade = 0.05;  // seconds of the seam's crossfade
     CrossfadeShape crossfade_shape = CrossfadeShape::power;
     double peak_db = -1.0;

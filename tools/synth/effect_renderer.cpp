@@ -59,7 +59,8 @@ void trim_tail(AudioBuffer& buffer) {
     for (int c = 0; c < buffer.channels(); ++c) {
         auto& ch = buffer.channel(c);
         ch.resize(end);
-        for (std::size_t i = 0; i < fade; ++i) ch[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        for (std::size_t i = 0; i < fade; ++i)
+            ch[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     }
 }
 
@@ -71,19 +72,22 @@ AudioBuffer render_effect(const EffectRecipe& recipe) {
 
     std::size_t frames = 0;
     if (recipe.loop) {
-        frames = static_cast<std::size_t>(std::llround((recipe.length + recipe.loop_crossfade) * sample_rate));
+        frames =
+            static_cast<std::size_t>(std::llround((recipe.length + recipe.loop_crossfade) * sample_rate));
     } else if (recipe.length > 0.0) {
         frames = static_cast<std::size_t>(std::llround(recipe.length * sample_rate));
     } else {
         for (const Placed& p : placed)
-            frames = std::max(frames, static_cast<std::size_t>(std::max<std::ptrdiff_t>(p.at, 0)) + p.samples.size());
+            frames = std::max(frames,
+                              static_cast<std::size_t>(std::max<std::ptrdiff_t>(p.at, 0)) + p.samples.size());
         if (recipe.reverb.mix > 0.0) frames += static_cast<std::size_t>(reverb_tail * sample_rate);
     }
 
     AudioBuffer dry(recipe.channels, frames);
     for (const Placed& p : placed) dry.add(p.samples, p.at, p.gain, p.pan, Placement::clip);
     if (recipe.loop)
-        dry.fold_loop(static_cast<std::size_t>(std::llround(recipe.length * sample_rate)), recipe.crossfade_shape);
+        dry.fold_loop(static_cast<std::size_t>(std::llround(recipe.length * sample_rate)),
+                      recipe.crossfade_shape);
     if (recipe.reverb.mix > 0.0) {
         std::vector<float> send(dry.frames(), 0.0f);
         for (int c = 0; c < dry.channels(); ++c)

@@ -13,7 +13,7 @@ struct EnvelopeDesc {
 };
 
 class Envelope {
-public:
+  public:
     explicit Envelope(const EnvelopeDesc& desc) : desc_(desc) {}
 
     // Level at `seconds` after the start for a gate open `gate` seconds.
@@ -21,7 +21,7 @@ public:
     // Time after which the level is zero.
     double end_time(double gate) const { return gate + desc_.release; }
 
-private:
+  private:
     double gated_level(double seconds) const;
 
     EnvelopeDesc desc_;

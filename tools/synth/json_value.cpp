@@ -10,12 +10,18 @@ namespace {
 
 const char* kind_name(JsonValue::Kind kind) {
     switch (kind) {
-    case JsonValue::Kind::null: return "null";
-    case JsonValue::Kind::boolean: return "a boolean";
-    case JsonValue::Kind::number: return "a number";
-    case JsonValue::Kind::string: return "a string";
-    case JsonValue::Kind::array: return "an array";
-    case JsonValue::Kind::object: return "an object";
+        case JsonValue::Kind::null:
+            return "null";
+        case JsonValue::Kind::boolean:
+            return "a boolean";
+        case JsonValue::Kind::number:
+            return "a number";
+        case JsonValue::Kind::string:
+            return "a string";
+        case JsonValue::Kind::array:
+            return "an array";
+        case JsonValue::Kind::object:
+            return "an object";
     }
     return "?";
 }
@@ -25,7 +31,7 @@ const char* kind_name(JsonValue::Kind kind) {
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view text) : text_(text) {}
 
     JsonValue document() {
@@ -35,7 +41,7 @@ public:
         return value;
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& what) const {
         throw std::runtime_error("JSON error at byte " + std::to_string(pos_) + ": " + what);
     }
@@ -125,22 +131,40 @@ private:
             if (pos_ >= text_.size()) fail("unterminated escape");
             const char e = text_[pos_++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            default: fail("unsupported escape in string");
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                default:
+                    fail("unsupported escape in string");
             }
         }
     }
 
     JsonValue parse_number() {
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[pos_]) != std::string_view::npos)
+        while (pos_ < text_.size() &&
+               std::string_view("+-0123456789.eE").find(text_[pos_]) != std::string_view::npos)
             ++pos_;
         if (start == pos_) fail("expected a value");
         const std::string token(text_.substr(start, pos_ - start));
@@ -219,6 +243,8 @@ JsonValue JsonValue::make_object(std::map<std::string, JsonValue> members) {
     return v;
 }
 
-JsonValue parse_json(std::string_view text) { return Parser(text).document(); }
+JsonValue parse_json(std::string_view text) {
+    return Parser(text).document();
+}
 
 }  // namespace synth

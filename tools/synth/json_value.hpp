@@ -11,7 +11,7 @@
 namespace synth {
 
 class JsonValue {
-public:
+  public:
     enum class Kind { null, boolean, number, string, array, object };
 
     Kind kind() const { return kind_; }
@@ -37,7 +37,7 @@ public:
     static JsonValue make_array(std::vector<JsonValue> items);
     static JsonValue make_object(std::map<std::string, JsonValue> members);
 
-private:
+  private:
     explicit JsonValue(Kind kind) : kind_(kind) {}
 
     Kind kind_;

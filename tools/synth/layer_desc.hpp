@@ -36,11 +36,11 @@ struct ScatterDesc {
 
 struct LayerDesc {
     Waveform waveform = Waveform::sine;
-    double duty = 0.5;        // square waves: fraction of the cycle spent high
-    double frequency = 0.0;   // Hz; 0 plays the note's frequency times `ratio`
+    double duty = 0.5;       // square waves: fraction of the cycle spent high
+    double frequency = 0.0;  // Hz; 0 plays the note's frequency times `ratio`
     double ratio = 1.0;
-    double phase = 0.0;       // starting phase in cycles (unison copies start at random phases)
-    Curve bend{0.0};          // pitch offset in semitones over time
+    double phase = 0.0;          // starting phase in cycles (unison copies start at random phases)
+    Curve bend{0.0};             // pitch offset in semitones over time
     double vibrato_rate = 0.0;   // Hz
     double vibrato_depth = 0.0;  // semitones
     double vibrato_delay = 0.0;  // seconds before the vibrato has fully faded in
@@ -50,17 +50,17 @@ struct LayerDesc {
     double detune = 0.0;         // cents between the outermost copies
     double noise = 0.0;          // white noise added to the oscillator
     EnvelopeDesc envelope;
-    Curve amp{1.0};              // extra level over time, multiplies the envelope
-    double tremolo_rate = 0.0;   // Hz
-    double tremolo_depth = 0.0;  // 0..1
+    Curve amp{1.0};                     // extra level over time, multiplies the envelope
+    double tremolo_rate = 0.0;          // Hz
+    double tremolo_depth = 0.0;         // 0..1
     std::vector<FilterDesc> filters;    // in series
     std::vector<FormantDesc> formants;  // in parallel, after the filters
-    double drive = 0.0;          // tanh saturation amount; 0 = clean
+    double drive = 0.0;                 // tanh saturation amount; 0 = clean
     double gain = 1.0;
-    double pan = 0.0;            // -1 left .. 1 right (stereo output only)
-    double start = 0.0;          // seconds (sound effects only)
-    double duration = 0.1;       // gate in seconds (sound effects only)
-    ScatterDesc scatter;         // sound effects only
+    double pan = 0.0;       // -1 left .. 1 right (stereo output only)
+    double start = 0.0;     // seconds (sound effects only)
+    double duration = 0.1;  // gate in seconds (sound effects only)
+    ScatterDesc scatter;    // sound effects only
 };
 
 // How a layer is played: the note (0 Hz when the layer gives its own

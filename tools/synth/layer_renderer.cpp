@@ -15,14 +15,17 @@ namespace {
 // for sweeps, far cheaper than every sample.
 constexpr int retune_interval = 16;
 
-double semitones_to_ratio(double semitones) { return std::exp2(semitones / 12.0); }
+double semitones_to_ratio(double semitones) {
+    return std::exp2(semitones / 12.0);
+}
 
 class LayerVoice {
-public:
+  public:
     LayerVoice(const LayerDesc& layer, const NotePlay& play, Random& random)
         : layer_(layer), play_(play), random_(random), envelope_(layer.envelope) {
         for (int v = 0; v < std::max(layer.unison, 1); ++v) {
-            carriers_.emplace_back(layer.waveform, sample_rate, layer.unison > 1 ? random.uniform() : layer.phase);
+            carriers_.emplace_back(layer.waveform, sample_rate,
+                                   layer.unison > 1 ? random.uniform() : layer.phase);
             modulators_.emplace_back(Waveform::sine, sample_rate);
         }
         for (const FilterDesc& f : layer.filters) {
@@ -43,14 +46,15 @@ public:
         if (index % retune_interval == 0) retune_filters(t);
         const double raw = oscillators(t) + layer_.noise * random_.noise();
         const double shaped = shape(raw);
-        const double tremolo =
-            1.0 - layer_.tremolo_depth * 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * layer_.tremolo_rate * t));
-        return shaped * envelope_.level(t, play_.gate) * layer_.amp.at(t) * tremolo * layer_.gain * play_.velocity;
+        const double tremolo = 1.0 - layer_.tremolo_depth * 0.5 *
+                                         (1.0 - std::cos(2.0 * std::numbers::pi * layer_.tremolo_rate * t));
+        return shaped * envelope_.level(t, play_.gate) * layer_.amp.at(t) * tremolo * layer_.gain *
+               play_.velocity;
     }
 
     double end_time() const { return envelope_.end_time(play_.gate); }
 
-private:
+  private:
     double frequency_at(double t) const {
         double f = base_frequency_ * semitones_to_ratio(layer_.bend.at(t) + play_.pitch_shift);
         if (layer_.vibrato_rate > 0.0) {
@@ -69,7 +73,8 @@ private:
         const std::size_t count = carriers_.size();
         double sum = 0.0;
         for (std::size_t v = 0; v < count; ++v) {
-            const double spread = count > 1 ? static_cast<double>(v) / static_cast<double>(count - 1) - 0.5 : 0.0;
+            const double spread =
+                count > 1 ? static_cast<double>(v) / static_cast<double>(count - 1) - 0.5 : 0.0;
             const double fv = f * std::exp2(spread * layer_.detune / 1200.0);
             double phase_offset = 0.0;
             if (index != 0.0) {
@@ -85,7 +90,8 @@ private:
         for (Biquad& f : filters_) x = f.process(x);
         if (!formants_.empty()) {
             double sum = 0.0;
-            for (std::size_t i = 0; i < formants_.size(); ++i) sum += formants_[i].process(x) * layer_.formants[i].gain;
+            for (std::size_t i = 0; i < formants_.size(); ++i)
+                sum += formants_[i].process(x) * layer_.formants[i].gain;
             x = sum;
         }
         if (layer_.drive > 0.0) x = std::tanh(x * (1.0 + layer_.drive)) * drive_norm_;

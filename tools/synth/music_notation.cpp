@@ -29,22 +29,26 @@ int parse_letter(std::string_view token, std::size_t& pos) {
     return pc;
 }
 
-int parse_pitch_class(std::string_view token, std::size_t& pos) { return (parse_letter(token, pos) + 12) % 12; }
+int parse_pitch_class(std::string_view token, std::size_t& pos) {
+    return (parse_letter(token, pos) + 12) % 12;
+}
 
 std::vector<int> chord_intervals(std::string_view quality, std::string_view token) {
     static const std::map<std::string_view, std::vector<int>> qualities = {
-        {"", {0, 4, 7}},           {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},  {"m7", {0, 3, 7, 10}},
-        {"maj7", {0, 4, 7, 11}},   {"6", {0, 4, 7, 9}},      {"m6", {0, 3, 7, 9}},  {"sus2", {0, 2, 7}},
-        {"sus4", {0, 5, 7}},       {"add9", {0, 4, 7, 14}},  {"dim", {0, 3, 6}},    {"aug", {0, 4, 8}},
-        {"9", {0, 4, 7, 10, 14}},  {"m9", {0, 3, 7, 10, 14}}};
+        {"", {0, 4, 7}},          {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},  {"6", {0, 4, 7, 9}},      {"m6", {0, 3, 7, 9}}, {"sus2", {0, 2, 7}},
+        {"sus4", {0, 5, 7}},      {"add9", {0, 4, 7, 14}},  {"dim", {0, 3, 6}},   {"aug", {0, 4, 8}},
+        {"9", {0, 4, 7, 10, 14}}, {"m9", {0, 3, 7, 10, 14}}};
     const auto it = qualities.find(quality);
-    if (it == qualities.end()) throw std::runtime_error("unknown chord quality in \"" + std::string(token) + "\"");
+    if (it == qualities.end())
+        throw std::runtime_error("unknown chord quality in \"" + std::string(token) + "\"");
     return it->second;
 }
 
-void expand_into(std::ostringstream& out, const std::string& text, const std::map<std::string, std::string>& phrases,
-                 int depth) {
-    if (depth > max_phrase_depth) throw std::runtime_error("phrases nest too deep (does one contain itself?)");
+void expand_into(std::ostringstream& out, const std::string& text,
+                 const std::map<std::string, std::string>& phrases, int depth) {
+    if (depth > max_phrase_depth)
+        throw std::runtime_error("phrases nest too deep (does one contain itself?)");
     std::istringstream in(text);
     std::string token;
     while (in >> token) {
@@ -81,14 +85,17 @@ Chord parse_chord(std::string_view token) {
         std::size_t bass_pos = 0;
         const std::string_view bass = rest.substr(slash + 1);
         chord.bass = parse_pitch_class(bass, bass_pos);
-        if (bass_pos != bass.size()) throw std::runtime_error("bad slash bass in \"" + std::string(token) + "\"");
+        if (bass_pos != bass.size())
+            throw std::runtime_error("bad slash bass in \"" + std::string(token) + "\"");
         rest = rest.substr(0, slash);
     }
     chord.intervals = chord_intervals(rest, token);
     return chord;
 }
 
-double midi_to_hz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
+double midi_to_hz(double midi) {
+    return 440.0 * std::exp2((midi - 69.0) / 12.0);
+}
 
 std::string expand_phrases(const std::string& text, const std::map<std::string, std::string>& phrases) {
     std::ostringstream out;

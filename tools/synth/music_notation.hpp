@@ -14,8 +14,8 @@
 namespace synth {
 
 struct Chord {
-    int root = 0;               // pitch class, 0 = C
-    int bass = 0;               // pitch class of the lowest note (the root unless slashed)
+    int root = 0;                // pitch class, 0 = C
+    int bass = 0;                // pitch class of the lowest note (the root unless slashed)
     std::vector<int> intervals;  // semitones above the root, starting with 0
 };
 

@@ -9,7 +9,7 @@ enum class Waveform { sine, square, saw, triangle, noise };
 class Random;
 
 class Oscillator {
-public:
+  public:
     Oscillator(Waveform waveform, double sample_rate, double start_phase = 0.0)
         : waveform_(waveform), sample_rate_(sample_rate), phase_(start_phase) {}
 
@@ -18,7 +18,7 @@ public:
     // draws from `random`.
     double next(double frequency_hz, double phase_offset, double duty, Random& random);
 
-private:
+  private:
     Waveform waveform_;
     double sample_rate_;
     double phase_;

@@ -25,7 +25,8 @@ std::vector<double> window_min(const std::vector<double>& v, std::ptrdiff_t radi
     std::deque<std::ptrdiff_t> candidates;  // positions with increasing values
     for (std::ptrdiff_t j = -radius; j < n + radius; ++j) {
         const double value = v[frame_at(j, n, placement)];
-        while (!candidates.empty() && v[frame_at(candidates.back(), n, placement)] >= value) candidates.pop_back();
+        while (!candidates.empty() && v[frame_at(candidates.back(), n, placement)] >= value)
+            candidates.pop_back();
         candidates.push_back(j);
         const std::ptrdiff_t centre = j - radius;
         if (centre < 0) continue;
@@ -77,7 +78,8 @@ void limit_peaks(AudioBuffer& buffer, const LimiterDesc& desc, Placement placeme
         }
 
     for (int c = 0; c < buffer.channels(); ++c)
-        for (std::size_t i = 0; i < n; ++i) buffer.channel(c)[i] = static_cast<float>(buffer.channel(c)[i] * gain[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            buffer.channel(c)[i] = static_cast<float>(buffer.channel(c)[i] * gain[i]);
 }
 
 }  // namespace synth

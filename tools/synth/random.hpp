@@ -8,7 +8,7 @@
 namespace synth {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t next();
@@ -19,7 +19,7 @@ public:
     // Uniform in [-1, 1): white noise.
     double noise() { return range(-1.0, 1.0); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -5,13 +5,18 @@
 
 namespace synth {
 
-RecipeFields::RecipeFields(const JsonValue& object, std::string path) : object_(object), path_(std::move(path)) {
+RecipeFields::RecipeFields(const JsonValue& object, std::string path)
+    : object_(object), path_(std::move(path)) {
     object_.as_object(path_.empty() ? "recipe" : path_);
 }
 
-std::string RecipeFields::path_of(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+std::string RecipeFields::path_of(const std::string& key) const {
+    return path_.empty() ? key : path_ + "." + key;
+}
 
-bool RecipeFields::has(const std::string& key) const { return object_.find(key) != nullptr; }
+bool RecipeFields::has(const std::string& key) const {
+    return object_.find(key) != nullptr;
+}
 
 const JsonValue* RecipeFields::take(const std::string& key) {
     read_.insert(key);
@@ -51,7 +56,8 @@ Curve RecipeFields::curve(const std::string& key, double fallback) {
         const auto& pair = point.as_array(where);
         if (pair.size() != 2) throw std::runtime_error(where + ": each point is [seconds, value]");
         const double t = pair[0].as_number(where);
-        if (!points.empty() && t < points.back().first) throw std::runtime_error(where + ": points out of time order");
+        if (!points.empty() && t < points.back().first)
+            throw std::runtime_error(where + ": points out of time order");
         points.emplace_back(t, pair[1].as_number(where));
     }
     if (points.empty()) throw std::runtime_error(where + ": a curve needs at least one point");

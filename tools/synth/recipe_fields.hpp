@@ -14,7 +14,7 @@
 namespace synth {
 
 class RecipeFields {
-public:
+  public:
     RecipeFields(const JsonValue& object, std::string path);
 
     bool has(const std::string& key) const;
@@ -32,7 +32,7 @@ public:
     // Throws if the object has members that were never read.
     void finish() const;
 
-private:
+  private:
     const JsonValue* take(const std::string& key);
 
     const JsonValue& object_;

@@ -44,7 +44,8 @@ template <typename Read>
 auto read_items(const JsonValue& value, const std::string& path, Read read) {
     std::vector<decltype(read(value, path))> items;
     const auto& list = value.as_array(path);
-    for (std::size_t i = 0; i < list.size(); ++i) items.push_back(read(list[i], path + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        items.push_back(read(list[i], path + "[" + std::to_string(i) + "]"));
     return items;
 }
 
@@ -64,7 +65,8 @@ EnvelopeDesc read_adsr(const JsonValue& value, const std::string& where) {
     e.sustain = parts[2].as_number(where);
     e.release = parts[3].as_number(where);
     if (e.attack <= 0.0 || e.release <= 0.0)
-        throw std::runtime_error(where + ": attack and release must be above 0 (they keep the edges click-free)");
+        throw std::runtime_error(where +
+                                 ": attack and release must be above 0 (they keep the edges click-free)");
     return e;
 }
 
@@ -183,7 +185,8 @@ TrackDesc read_track(const JsonValue& value, const std::string& where) {
         track.mode = mode;
         track.pattern = f.text(key, "");
     }
-    if (found != 1) throw std::runtime_error(where + ": give exactly one of \"melody\", \"chord_tones\", \"hits\"");
+    if (found != 1)
+        throw std::runtime_error(where + ": give exactly one of \"melody\", \"chord_tones\", \"hits\"");
     track.gain = f.number("gain", track.gain);
     track.pan = f.number("pan", track.pan);
     track.reverb = f.number("reverb", track.reverb);
@@ -228,9 +231,12 @@ Recipe read_recipe(std::string_view json_text) {
     const std::string kind = f.text("kind", "effect");
     f.text("comment", "");
     Recipe recipe;
-    if (kind == "effect") recipe = read_effect(f);
-    else if (kind == "music") recipe = read_song(f);
-    else throw std::runtime_error("kind: \"" + kind + "\" is not effect or music");
+    if (kind == "effect")
+        recipe = read_effect(f);
+    else if (kind == "music")
+        recipe = read_song(f);
+    else
+        throw std::runtime_error("kind: \"" + kind + "\" is not effect or music");
     f.finish();
     return recipe;
 }

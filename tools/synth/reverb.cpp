@@ -15,10 +15,13 @@ constexpr double pass_feedback = 0.5;
 }  // namespace
 
 Reverb::Reverb(const ReverbDesc& desc)
-    : feedback_(0.7 + 0.28 * std::clamp(desc.size, 0.0, 1.0)), damp_(0.4 * std::clamp(desc.damping, 0.0, 1.0)) {
+    : feedback_(0.7 + 0.28 * std::clamp(desc.size, 0.0, 1.0)),
+      damp_(0.4 * std::clamp(desc.damping, 0.0, 1.0)) {
     for (std::size_t side = 0; side < 2; ++side) {
-        for (const std::size_t n : comb_lengths) combs_[side].push_back(Comb{std::vector<double>(n + side * stereo_spread)});
-        for (const std::size_t n : pass_lengths) passes_[side].push_back(AllPass{std::vector<double>(n + side * stereo_spread)});
+        for (const std::size_t n : comb_lengths)
+            combs_[side].push_back(Comb{std::vector<double>(n + side * stereo_spread)});
+        for (const std::size_t n : pass_lengths)
+            passes_[side].push_back(AllPass{std::vector<double>(n + side * stereo_spread)});
     }
 }
 
@@ -46,7 +49,8 @@ void Reverb::process(double in, double& left, double& right) {
     right = run_side(combs_[1], passes_[1], x);
 }
 
-void add_reverb(AudioBuffer& mix, const std::vector<float>& send, const ReverbDesc& desc, Placement placement) {
+void add_reverb(AudioBuffer& mix, const std::vector<float>& send, const ReverbDesc& desc,
+                Placement placement) {
     if (desc.mix <= 0.0) return;
     Reverb room(desc);
     double left = 0.0, right = 0.0;

@@ -16,13 +16,13 @@ struct ReverbDesc {
 };
 
 class Reverb {
-public:
+  public:
     explicit Reverb(const ReverbDesc& desc);
 
     // Feeds one mono sample and returns the wet stereo output.
     void process(double in, double& left, double& right);
 
-private:
+  private:
     struct Comb {
         std::vector<double> line;
         std::size_t pos = 0;
@@ -45,6 +45,7 @@ private:
 // result, scaled by `desc.mix`, to `mix` (mono rooms sum both sides). With
 // Placement::wrap the send is treated as a loop: the room runs once round it
 // before the output is kept, so the tail of the loop's end rings on at its start.
-void add_reverb(AudioBuffer& mix, const std::vector<float>& send, const ReverbDesc& desc, Placement placement);
+void add_reverb(AudioBuffer& mix, const std::vector<float>& send, const ReverbDesc& desc,
+                Placement placement);
 
 }  // namespace synth

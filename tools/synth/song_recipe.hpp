@@ -20,15 +20,15 @@ struct InstrumentDesc {
 
 enum class TrackMode {
     melody,       // tokens are notes: "E5"
-    chord_tones,  // tokens pick notes of the bar's chord: "1".."5" (root, third, fifth, ...), "^"/"_" shift an
-                  // octave, "c" plays the whole chord voiced close around `center`
-    hits,         // drums: "X" accent, "x" normal, "o" ghost; the instrument gives its own pitch
+    chord_tones,  // tokens pick notes of the bar's chord: "1".."5" (root, third, fifth, ...), "^"/"_" shift
+                  // an octave, "c" plays the whole chord voiced close around `center`
+    hits,  // drums: "X" accent, "x" normal, "o" ghost; the instrument gives its own pitch
 };
 
 struct TrackDesc {
     std::string instrument;
     TrackMode mode = TrackMode::melody;
-    std::string pattern;  // "." rest, "-" holds the previous note one more step
+    std::string pattern;     // "." rest, "-" holds the previous note one more step
     int steps_per_beat = 0;  // the track's own coarser grid (dividing the song's); 0 = the song's
     double gain = 1.0;
     double pan = 0.0;

@@ -16,7 +16,7 @@ namespace {
 
 struct NoteEvent {
     std::size_t step = 0;
-    std::size_t length = 1;  // steps
+    std::size_t length = 1;                   // steps
     std::vector<std::optional<int>> pitches;  // MIDI notes; empty optional for unpitched hits
     double velocity = 1.0;
 };
@@ -33,18 +33,20 @@ std::uint64_t hash_text(const std::string& text) {
 }
 
 class SongRenderer {
-public:
+  public:
     explicit SongRenderer(const SongRecipe& recipe)
         : recipe_(recipe),
           steps_per_bar_(static_cast<std::size_t>(recipe.beats_per_bar * recipe.steps_per_beat)),
           step_seconds_(60.0 / recipe.tempo / recipe.steps_per_beat),
           random_(recipe.seed) {
-        if (recipe.tempo <= 0.0 || steps_per_bar_ == 0) throw std::runtime_error("tempo and bar size must be positive");
+        if (recipe.tempo <= 0.0 || steps_per_bar_ == 0)
+            throw std::runtime_error("tempo and bar size must be positive");
         read_chords();
     }
 
     AudioBuffer render() {
-        const auto frames = static_cast<std::size_t>(std::llround(total_steps() * step_seconds_ * sample_rate));
+        const auto frames =
+            static_cast<std::size_t>(std::llround(total_steps() * step_seconds_ * sample_rate));
         AudioBuffer mix(2, frames);
         std::vector<float> send(frames, 0.0f);
         for (const TrackDesc& track : recipe_.tracks) play_track(track, mix, send);
@@ -54,7 +56,7 @@ public:
         return mix;
     }
 
-private:
+  private:
     double total_steps() const { return static_cast<double>(chords_.size()); }
 
     void read_chords() {
@@ -63,8 +65,9 @@ private:
         std::optional<Chord> chord;
         for (const auto& bar : bars) {
             if (steps_per_bar_ % bar.size() != 0)
-                throw std::runtime_error("a bar of " + std::to_string(bar.size()) + " chords does not divide " +
-                                         std::to_string(steps_per_bar_) + " steps");
+                throw std::runtime_error("a bar of " + std::to_string(bar.size()) +
+                                         " chords does not divide " + std::to_string(steps_per_bar_) +
+                                         " steps");
             for (const std::string& token : bar) {
                 if (token != "-") chord = parse_chord(token);
                 if (!chord) throw std::runtime_error("the chords start with a hold");
@@ -77,7 +80,8 @@ private:
     std::size_t track_step_size(const TrackDesc& track) const {
         const int steps = track.steps_per_beat > 0 ? track.steps_per_beat : recipe_.steps_per_beat;
         if (recipe_.steps_per_beat % steps != 0)
-            throw std::runtime_error("track \"" + track.instrument + "\": its steps per beat must divide the song's");
+            throw std::runtime_error("track \"" + track.instrument +
+                                     "\": its steps per beat must divide the song's");
         return static_cast<std::size_t>(recipe_.steps_per_beat / steps);
     }
 
@@ -87,19 +91,21 @@ private:
         const std::size_t song_bars = chords_.size() / steps_per_bar_;
         if (bars.empty() || song_bars % bars.size() != 0)
             throw std::runtime_error("track \"" + track.instrument + "\" has " + std::to_string(bars.size()) +
-                                     " bars, which do not repeat evenly over the song's " + std::to_string(song_bars));
+                                     " bars, which do not repeat evenly over the song's " +
+                                     std::to_string(song_bars));
         std::vector<std::string> steps;
         for (std::size_t b = 0; b < bars.size(); ++b) {
             if (bars[b].size() != bar_steps)
-                throw std::runtime_error("track \"" + track.instrument + "\" bar " + std::to_string(b + 1) + " has " +
-                                         std::to_string(bars[b].size()) + " steps instead of " +
+                throw std::runtime_error("track \"" + track.instrument + "\" bar " + std::to_string(b + 1) +
+                                         " has " + std::to_string(bars[b].size()) + " steps instead of " +
                                          std::to_string(bar_steps));
             steps.insert(steps.end(), bars[b].begin(), bars[b].end());
         }
         return steps;
     }
 
-    std::vector<std::optional<int>> chord_tone(const std::string& token, const Chord& chord, const TrackDesc& track) const {
+    std::vector<std::optional<int>> chord_tone(const std::string& token, const Chord& chord,
+                                               const TrackDesc& track) const {
         if (token == "c") {
             std::vector<std::optional<int>> notes;
             for (const int interval : chord.intervals) {
@@ -111,12 +117,16 @@ private:
             return notes;
         }
         const int degree = token[0] - '0';
-        if (degree < 1 || degree > 5) throw std::runtime_error("chord tone \"" + token + "\" is not 1..5 or c");
+        if (degree < 1 || degree > 5)
+            throw std::runtime_error("chord tone \"" + token + "\" is not 1..5 or c");
         int shift = 0;
         for (std::size_t i = 1; i < token.size(); ++i) {
-            if (token[i] == '^') shift += 12;
-            else if (token[i] == '_') shift -= 12;
-            else throw std::runtime_error("chord tone \"" + token + "\" has an unknown mark");
+            if (token[i] == '^')
+                shift += 12;
+            else if (token[i] == '_')
+                shift -= 12;
+            else
+                throw std::runtime_error("chord tone \"" + token + "\" has an unknown mark");
         }
         const int root = 12 * (track.octave + 1) + chord.root;
         int note = 0;
@@ -125,8 +135,9 @@ private:
             if (note > root) note -= 12;
         } else {
             const auto index = static_cast<std::size_t>(degree - 1);
-            note = root + (index < chord.intervals.size() ? chord.intervals[index]
-                                                          : chord.intervals[index % chord.intervals.size()] + 12);
+            note = root + (index < chord.intervals.size()
+                               ? chord.intervals[index]
+                               : chord.intervals[index % chord.intervals.size()] + 12);
         }
         return {note + shift + track.transpose};
     }
@@ -135,15 +146,23 @@ private:
         NoteEvent event;
         event.step = step;
         switch (track.mode) {
-        case TrackMode::melody: event.pitches = {parse_note(token) + track.transpose}; break;
-        case TrackMode::chord_tones: event.pitches = chord_tone(token, chords_[step], track); break;
-        case TrackMode::hits:
-            if (token == "X") event.velocity = 1.0;
-            else if (token == "x") event.velocity = 0.75;
-            else if (token == "o") event.velocity = 0.4;
-            else throw std::runtime_error("drum hit \"" + token + "\" is not X, x or o");
-            event.pitches = {std::nullopt};
-            break;
+            case TrackMode::melody:
+                event.pitches = {parse_note(token) + track.transpose};
+                break;
+            case TrackMode::chord_tones:
+                event.pitches = chord_tone(token, chords_[step], track);
+                break;
+            case TrackMode::hits:
+                if (token == "X")
+                    event.velocity = 1.0;
+                else if (token == "x")
+                    event.velocity = 0.75;
+                else if (token == "o")
+                    event.velocity = 0.4;
+                else
+                    throw std::runtime_error("drum hit \"" + token + "\" is not X, x or o");
+                event.pitches = {std::nullopt};
+                break;
         }
         return event;
     }
@@ -177,13 +196,15 @@ private:
         play.frequency = pitch ? midi_to_hz(*pitch) : 0.0;
         play.gate = static_cast<double>(length) * step_seconds_ * track.legato;
         std::vector<RenderedLayer> layers;
-        for (const LayerDesc& layer : instrument.layers) layers.push_back({render_layer(layer, play, random), layer.pan});
+        for (const LayerDesc& layer : instrument.layers)
+            layers.push_back({render_layer(layer, play, random), layer.pan});
         return cache_.emplace(key, std::move(layers)).first->second;
     }
 
     void play_track(const TrackDesc& track, AudioBuffer& mix, std::vector<float>& send) {
         const auto found = recipe_.instruments.find(track.instrument);
-        if (found == recipe_.instruments.end()) throw std::runtime_error("unknown instrument \"" + track.instrument + "\"");
+        if (found == recipe_.instruments.end())
+            throw std::runtime_error("unknown instrument \"" + track.instrument + "\"");
         AudioBuffer send_buffer(1, send.size());
         for (const NoteEvent& event : track_events(track)) {
             double seconds = static_cast<double>(event.step) * step_seconds_;
@@ -195,7 +216,8 @@ private:
                 for (const RenderedLayer& layer : rendered_note(track, found->second, pitch, event.length)) {
                     mix.add(layer.samples, at, track.gain * level, track.pan + layer.pan, Placement::wrap);
                     if (track.reverb > 0.0)
-                        send_buffer.add(layer.samples, at, track.gain * level * track.reverb, 0.0, Placement::wrap);
+                        send_buffer.add(layer.samples, at, track.gain * level * track.reverb, 0.0,
+                                        Placement::wrap);
                 }
             }
         }
@@ -213,6 +235,8 @@ private:
 
 }  // namespace
 
-AudioBuffer render_song(const SongRecipe& recipe) { return SongRenderer(recipe).render(); }
+AudioBuffer render_song(const SongRecipe& recipe) {
+    return SongRenderer(recipe).render();
+}
 
 }  // namespace synth

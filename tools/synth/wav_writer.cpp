@@ -23,7 +23,9 @@ void put_u16(std::vector<char>& out, std::uint16_t v) {
     out.push_back(static_cast<char>(v >> 8));
 }
 
-void put_tag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void put_tag(std::vector<char>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 }  // namespace
 

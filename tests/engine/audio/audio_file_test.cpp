@@ -22,7 +22,7 @@ namespace {
 const fs::path kFixtures = fs::path(WOBBLE_TEST_FIXTURES_DIR).parent_path() / "engine" / "audio" / "fixtures";
 
 class AudioFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "/audio_file_XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

@@ -13,10 +13,11 @@ TEST(AudioMixer, DecibelsMapToGainWithMinus80AndBelowSilent) {
         float db;
         float gain;
     } cases[] = {
-        {0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-4, 0.630957f}, {6.0206f, 2},
-        {-79.9f, 1.0116e-4f}, {-80, 0}, {-84, 0}, {-1000, 0},
+        {0, 1},       {-6.0206f, 0.5f},     {-20, 0.1f}, {-40, 0.01f}, {-4, 0.630957f},
+        {6.0206f, 2}, {-79.9f, 1.0116e-4f}, {-80, 0},    {-84, 0},     {-1000, 0},
     };
-    for (const auto& c : cases) EXPECT_NEAR(decibels_to_gain(c.db), c.gain, c.gain * 1e-4f + 1e-7f) << c.db << " dB";
+    for (const auto& c : cases)
+        EXPECT_NEAR(decibels_to_gain(c.db), c.gain, c.gain * 1e-4f + 1e-7f) << c.db << " dB";
 }
 
 TEST(AudioMixer, ExposedParametersSetTheirGroupsGain) {

@@ -23,7 +23,7 @@ namespace {
 // A silent device moved on by the frames, and a one-second clip. Frames are 1/60 s, so 54 frames
 // are 0.9 s and 66 frames 1.1 s: either side of the clip's end, away from rounding.
 class AudioSourceTest : public test_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         std::string pattern = ::testing::TempDir() + "/audio_source_XXXXXX";
@@ -32,7 +32,8 @@ protected:
         clip_ = (folder_ / "one_second.wav").string();
         audio_test::write_tone(clip_, 1.0);
         audio_ = &engine_->add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = true});
-        sink_ = engine::log::add_sink([this](engine::log::Level, std::string_view l) { lines_.emplace_back(l); });
+        sink_ =
+            engine::log::add_sink([this](engine::log::Level, std::string_view l) { lines_.emplace_back(l); });
     }
     void TearDown() override {
         engine::log::remove_sink(sink_);

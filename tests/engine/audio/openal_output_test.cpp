@@ -26,7 +26,7 @@ constexpr int kRate = 44100;
 // Real OpenAL Soft: its null output through the ordinary device path, and its in-memory (loopback)
 // device, which mixes exactly the frames asked for, so the test hears what a player would.
 class OpenAlOutputTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         // Read once, when the library first starts; no other test opens OpenAL before this suite.
         ::setenv("ALSOFT_DRIVERS", "null", 1);

@@ -24,7 +24,9 @@ ProcessResult run_wobble(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-std::string temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }
+std::string temp(const std::string& name) {
+    return ::testing::TempDir() + "/" + name;
+}
 
 }  // namespace
 
@@ -37,8 +39,8 @@ TEST(HeadlessRunner, RunsFramesAndDumpsState) {
     EXPECT_EQ(doc["scene"], "playground");
     bool found_camera = false;
     for (const auto& o : doc["objects"]) {
-        ASSERT_TRUE(o.contains("path") && o.contains("active") && o.contains("position") && o.contains("rotation") &&
-                    o.contains("scale"));
+        ASSERT_TRUE(o.contains("path") && o.contains("active") && o.contains("position") &&
+                    o.contains("rotation") && o.contains("scale"));
         found_camera |= o["path"] == "Main Camera";
     }
     EXPECT_TRUE(found_camera);
@@ -53,8 +55,7 @@ TEST(HeadlessRunner, BadInputGivesOneLineAndNonZeroExit) {
     };
     for (const Case& c : {Case{"--headless --scene " + bad + " --frames 1", "NoSuchType"},
                           Case{"--headless --scene no_such_scene --frames 1", "no_such_scene"},
-                          Case{"--headless --frames many", "--frames"},
-                          Case{"--bogus", "unknown option"}}) {
+                          Case{"--headless --frames many", "--frames"}, Case{"--bogus", "unknown option"}}) {
         ProcessResult r = run_wobble(c.args);
         EXPECT_NE(r.status, 0) << c.args;
         EXPECT_NE(r.output.find(c.expect), std::string::npos) << r.output;

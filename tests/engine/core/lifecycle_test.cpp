@@ -20,7 +20,7 @@ std::vector<std::string> events_of(const std::string& name) {
 
 // Spawns a probe on a new object from inside another behaviour's frame.
 class Spawner : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe() { return engine::describe<Spawner>("Spawner"); }
     bool done = false;
     void on_frame() override {
@@ -130,7 +130,7 @@ TEST_F(EngineTest, TimeScaleZeroPausesPhysicsAndScaledTime) {
 
 namespace {
 class Waiter : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe() { return engine::describe<Waiter>("Waiter"); }
     std::vector<std::pair<std::string, std::uint64_t>> marks;
     bool go = false;

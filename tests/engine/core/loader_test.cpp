@@ -15,7 +15,9 @@ using test_support::EngineTest;
 using test_support::Probe;
 
 namespace {
-SceneLoader loader() { return SceneLoader(engine::TypeRegistry::global()); }
+SceneLoader loader() {
+    return SceneLoader(engine::TypeRegistry::global());
+}
 }  // namespace
 
 TEST_F(EngineTest, LoadsObjectsTemplatesOverridesAndReferences) {
@@ -60,9 +62,11 @@ TEST_F(EngineTest, TemplateInstanceAtRunTime) {
     EXPECT_EQ(face.name(), "copy");
     EXPECT_EQ(face.get_component<Probe>()->target.get(), face.find("left"));
     EXPECT_THROW(l.instantiate_template(scene(), "loop_a"), engine::LoadError);
-    // Scaled up this far, the left eye moved out to 10 lies beyond a float: the error names the template file.
+    // Scaled up this far, the left eye moved out to 10 lies beyond a float: the error names the template
+    // file.
     try {
-        l.instantiate_template(scene(), "face", {{"scale", 3e38}, {"overrides", {{"left", {{"position", {10, 0}}}}}}});
+        l.instantiate_template(scene(), "face",
+                               {{"scale", 3e38}, {"overrides", {{"left", {{"position", {10, 0}}}}}}});
         ADD_FAILURE() << "no error";
     } catch (const engine::LoadError& e) {
         EXPECT_NE(std::string(e.what()).find(SceneLoader::template_file("face") + "): object \"face/left\""),
@@ -100,34 +104,50 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LoadErrors,
     ::testing::Values(
         BadCase{"json", R"({"objects": [ {"name": "a",, } ]})", {"invalid JSON at byte"}},
-        BadCase{"unknown_type", R"({"objects": [ {"name": "a", "components": [{"type": "Nope"}]} ]})",
+        BadCase{"unknown_type",
+                R"({"objects": [ {"name": "a", "components": [{"type": "Nope"}]} ]})",
                 {"object \"a\"", "component Nope", "unknown component type"}},
-        BadCase{"unknown_field",
-                R"({"objects": [ {"name": "a", "children": [{"name": "b", "components": [{"type": "Probe", "sped": 1}]}]} ]})",
-                {"object \"a/b\"", "component Probe", "field \"sped\"", "unknown field"}},
-        BadCase{"wrong_type", R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "speed": "fast"}]} ]})",
+        BadCase{
+            "unknown_field",
+            R"({"objects": [ {"name": "a", "children": [{"name": "b", "components": [{"type": "Probe", "sped": 1}]}]} ]})",
+            {"object \"a/b\"", "component Probe", "field \"sped\"", "unknown field"}},
+        BadCase{"wrong_type",
+                R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "speed": "fast"}]} ]})",
                 {"field \"speed\"", "expected a number, got a string"}},
         BadCase{"wrong_list_item",
                 R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "values": [1, true]}]} ]})",
                 {"field \"values\"", "item 1", "expected a number"}},
-        BadCase{"dangling", R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "target": "@nowhere"}]} ]})",
+        BadCase{"dangling",
+                R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "target": "@nowhere"}]} ]})",
                 {"field \"target\"", "no object at \"@nowhere\""}},
-        BadCase{"wrong_component_ref",
-                R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "partner": "@b"}]}, {"name": "b"} ]})",
-                {"field \"partner\"", "no component"}},
-        BadCase{"missing_template", R"({"objects": [ {"template": "ghost"} ]})", {"template \"ghost\"", "no such template"}},
-        BadCase{"cyclic_template", R"({"objects": [ {"template": "loop_a"} ]})", {"cyclic template \"loop_a\""}},
-        BadCase{"unknown_key", R"({"objects": [ {"name": "a", "postion": [1, 2]} ]})", {"unknown key \"postion\""}},
-        BadCase{"bad_layer", R"({"objects": [ {"name": "a", "layer": "sky"} ]})", {"field \"layer\"", "unknown layer"}},
-        BadCase{"bad_override", R"({"objects": [ {"template": "face", "overrides": {"nose": {}}} ]})",
+        BadCase{
+            "wrong_component_ref",
+            R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "partner": "@b"}]}, {"name": "b"} ]})",
+            {"field \"partner\"", "no component"}},
+        BadCase{"missing_template",
+                R"({"objects": [ {"template": "ghost"} ]})",
+                {"template \"ghost\"", "no such template"}},
+        BadCase{
+            "cyclic_template", R"({"objects": [ {"template": "loop_a"} ]})", {"cyclic template \"loop_a\""}},
+        BadCase{"unknown_key",
+                R"({"objects": [ {"name": "a", "postion": [1, 2]} ]})",
+                {"unknown key \"postion\""}},
+        BadCase{"bad_layer",
+                R"({"objects": [ {"name": "a", "layer": "sky"} ]})",
+                {"field \"layer\"", "unknown layer"}},
+        BadCase{"bad_override",
+                R"({"objects": [ {"template": "face", "overrides": {"nose": {}}} ]})",
                 {"no child \"nose\""}},
-        BadCase{"number_beyond_a_float", R"({"objects": [ {"name": "a", "position": [6e101, 0.6]} ]})",
+        BadCase{"number_beyond_a_float",
+                R"({"objects": [ {"name": "a", "position": [6e101, 0.6]} ]})",
                 {"object \"a\"", "field \"position\"", "expected a list of 2 or 3 numbers"}},
-        BadCase{"field_beyond_a_float", R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "speed": -1e39}]} ]})",
+        BadCase{"field_beyond_a_float",
+                R"({"objects": [ {"name": "a", "components": [{"type": "Probe", "speed": -1e39}]} ]})",
                 {"field \"speed\"", "a float can hold"}},
         // Each value fits a float, the child's place in the world does not.
-        BadCase{"world_place_beyond_a_float",
-                R"({"objects": [ {"name": "a", "scale": 1e30, "children": [{"name": "b", "position": [1e30, 0],
+        BadCase{
+            "world_place_beyond_a_float",
+            R"({"objects": [ {"name": "a", "scale": 1e30, "children": [{"name": "b", "position": [1e30, 0],
                    "components": [{"type": "Probe"}]}]} ]})",
-                {"object \"a/b\"", "beyond a float's range"}}),
+            {"object \"a/b\"", "beyond a float's range"}}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });

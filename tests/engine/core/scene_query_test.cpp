@@ -99,7 +99,7 @@ TEST_F(EngineTest, InstantiateCopiesFieldsChildrenAndInternalReferences) {
     SceneObject* copy_eye = copy.find("eye");
     ASSERT_NE(copy_eye, nullptr);
     EXPECT_NE(copy_eye, &eye);
-    EXPECT_EQ(cp->target.get(), copy_eye);                       // inside the copy: remapped
+    EXPECT_EQ(cp->target.get(), copy_eye);                                // inside the copy: remapped
     EXPECT_EQ(copy_eye->get_component<Probe>()->target.get(), &outside);  // outside: kept
     EXPECT_EQ(copy_eye->get_component<Probe>()->partner.get(), cp);
 }
@@ -107,7 +107,7 @@ TEST_F(EngineTest, InstantiateCopiesFieldsChildrenAndInternalReferences) {
 TEST_F(EngineTest, KeepAliveSingleInstancePattern) {
     // The second copy of a keeper destroys itself when it finds one already kept.
     class Keeper : public engine::Behaviour {
-    public:
+      public:
         static engine::TypeInfo describe() { return engine::describe<Keeper>("Keeper"); }
         void on_create() override {
             for (SceneObject* root : scene().roots())

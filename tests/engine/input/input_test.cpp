@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class InputTest : public test_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         system_ = &engine_->add_system<InputSystem>(InputSystemDesc{.read_devices = false});
@@ -63,9 +63,14 @@ TEST_F(InputTest, RawAxesFromKeysAndGamepad) {
         {"w and down cancel", {KeyEvent{Key::w}, KeyEvent{Key::down}}, 0, 0},
         {"up arrow and s held... s", {KeyEvent{Key::s}}, 0, -1},
         {"stick inside dead zone", {GamepadAxisEvent{GamepadAxis::left_x, 0.15f}}, 0, 0},
-        {"stick half right, up", {GamepadAxisEvent{GamepadAxis::left_x, 0.5f}, GamepadAxisEvent{GamepadAxis::left_y, 1}}, 0.5f, 1},
+        {"stick half right, up",
+         {GamepadAxisEvent{GamepadAxis::left_x, 0.5f}, GamepadAxisEvent{GamepadAxis::left_y, 1}},
+         0.5f,
+         1},
         {"d-pad beats stick",
-         {GamepadAxisEvent{GamepadAxis::left_x, 0.5f}, GamepadButtonEvent{GamepadButton::dpad_left}}, -1, 0},
+         {GamepadAxisEvent{GamepadAxis::left_x, 0.5f}, GamepadButtonEvent{GamepadButton::dpad_left}},
+         -1,
+         0},
         {"keys beat gamepad", {GamepadAxisEvent{GamepadAxis::left_x, -0.7f}, KeyEvent{Key::right}}, 1, 0},
     };
     for (const AxisCase& c : cases) {
@@ -168,13 +173,18 @@ TEST_F(InputTest, MouseAsTouchAddsTheLeftButtonAsATouch) {
 }
 
 TEST_F(InputTest, ReplayFileFeedsEventsFrameByFrameAndRoundTrips) {
-    const std::string file = (std::filesystem::temp_directory_path() / "wobble_input_replay_test.json").string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "wobble_input_replay_test.json").string();
     Replay made;
     made.scene = "level001";
     made.frames[0] = {KeyEvent{Key::right, true}, FingerEvent{3, FingerAction::down, {5, 6}}};
-    made.frames[2] = {KeyEvent{Key::right, false}, GamepadAxisEvent{GamepadAxis::left_y, -0.5f},
-                      MouseButtonEvent{MouseButton::middle, true}, MouseMoveEvent{{1, 2}}, CancelTouchesEvent{},
-                      GamepadButtonEvent{GamepadButton::start, true}, GamepadResetEvent{}};
+    made.frames[2] = {KeyEvent{Key::right, false},
+                      GamepadAxisEvent{GamepadAxis::left_y, -0.5f},
+                      MouseButtonEvent{MouseButton::middle, true},
+                      MouseMoveEvent{{1, 2}},
+                      CancelTouchesEvent{},
+                      GamepadButtonEvent{GamepadButton::start, true},
+                      GamepadResetEvent{}};
     write_replay(made, file);
     Replay read = read_replay(file);
     EXPECT_EQ(read.scene, "level001");
@@ -206,8 +216,10 @@ TEST_F(InputTest, RecordingGivesBackWhatWasApplied) {
 }
 
 TEST_F(InputTest, BadReplayEventNamesFileAndEvent) {
-    const std::string file = (std::filesystem::temp_directory_path() / "wobble_bad_replay_test.json").string();
-    std::ofstream(file) << R"({"events": [{"frame": 0, "key": "right", "down": true}, {"frame": 1, "key": "hyper"}]})";
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "wobble_bad_replay_test.json").string();
+    std::ofstream(file)
+        << R"({"events": [{"frame": 0, "key": "right", "down": true}, {"frame": 1, "key": "hyper"}]})";
     try {
         read_replay(file);
         FAIL() << "expected a load error";

@@ -14,7 +14,7 @@
 namespace render_test {
 
 class RenderTest : public test_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::SortingLayers::set_names({"pozadie", "Default", "poda"});

@@ -14,16 +14,19 @@ using render_test::RenderTest;
 namespace {
 
 bool close_to(Rgba8 a, Rgba8 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // The sprite's own pixel at the middle of its rect.
-Rgba8 middle_of(const Sprite& s) { return s.sheet->image().pixel(s.rect.x + s.rect.w / 2, s.rect.y + s.rect.h / 2); }
+Rgba8 middle_of(const Sprite& s) {
+    return s.sheet->image().pixel(s.rect.x + s.rect.w / 2, s.rect.y + s.rect.h / 2);
+}
 
 }  // namespace
 
 class ScreenshotTest : public RenderTest {
-protected:
+  protected:
     // 320 x 240 pixels over 8 x 6 units: 40 pixels per unit, world (0, 0) at pixel (160, 120).
     void build_scene() {
         Camera& cam = camera("main_camera", {0, 0}, 3);
@@ -43,7 +46,8 @@ protected:
         auto& tiled = soil.add_component<Terrain>();
         tiled.closed = true;
         tiled.set_fill_name("fill_soil");
-        for (Vec2 p : {Vec2{-4, -2.5f}, Vec2{-0.5f, -2.5f}, Vec2{-0.5f, -9}, Vec2{-4, -9}}) tiled.add_point(p);
+        for (Vec2 p : {Vec2{-4, -2.5f}, Vec2{-0.5f, -2.5f}, Vec2{-0.5f, -9}, Vec2{-4, -9}})
+            tiled.add_point(p);
         tiled.rebuild();
     }
 };
@@ -67,7 +71,8 @@ TEST_F(ScreenshotTest, FrameRepeatsExactlyAndShowsSpriteTerrainAndBackground) {
     EXPECT_EQ(first->pixel(240, 190), (Rgba8{0, 255, 0, 255}));
     EXPECT_EQ(first->pixel(240, 125), (Rgba8{51, 102, 204, 255}));
     Rgba8 soil = first->pixel(60, 235);
-    EXPECT_TRUE(soil.r > soil.b + 40 && soil.g > soil.b) << int(soil.r) << "," << int(soil.g) << "," << int(soil.b);
+    EXPECT_TRUE(soil.r > soil.b + 40 && soil.g > soil.b)
+        << int(soil.r) << "," << int(soil.g) << "," << int(soil.b);
     EXPECT_TRUE(first->save_png(::testing::TempDir() + "/screenshot_test.png"));
 
     // From the second frame on, the software renderer copies the still terrain from a picture of it.
@@ -134,8 +139,8 @@ TEST_F(ScreenshotTest, TiledFillCoversItsShapeWithoutCracks) {
     t.closed = true;
     t.set_fill_name("fill_soil");
     // A level's long ground: whole tiles inside, cut ones along its outline.
-    for (Vec2 p : {Vec2{-25, -8}, Vec2{180, -8}, Vec2{180, 0}, Vec2{44, 0}, Vec2{44, 1}, Vec2{30, 1}, Vec2{30, 0},
-                   Vec2{-25, 0}})
+    for (Vec2 p : {Vec2{-25, -8}, Vec2{180, -8}, Vec2{180, 0}, Vec2{44, 0}, Vec2{44, 1}, Vec2{30, 1},
+                   Vec2{30, 0}, Vec2{-25, 0}})
         t.add_point(p);
     t.rebuild();
     for (int frame = 0; frame < 3; ++frame) {  // drawn directly, then from its picture

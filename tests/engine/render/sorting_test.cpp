@@ -16,8 +16,10 @@ std::vector<std::string> drawn;
 
 // Draws nothing; notes its object's name when drawn.
 class NamedRenderer : public Renderer {
-public:
-    static TypeInfo describe() { return engine::describe<NamedRenderer>("NamedRenderer").inherit(type_of<Renderer>()); }
+  public:
+    static TypeInfo describe() {
+        return engine::describe<NamedRenderer>("NamedRenderer").inherit(type_of<Renderer>());
+    }
     WorldBounds bounds() const override {
         WorldBounds b;
         b.add(transform().position2());
@@ -30,13 +32,14 @@ public:
 }  // namespace
 
 class SortingTest : public RenderTest {
-protected:
+  protected:
     void SetUp() override {
         RenderTest::SetUp();
         drawn.clear();
         open(64, 64);
     }
-    NamedRenderer& piece(const std::string& name, const std::string& layer, int order, float z, Vec2 at = {0, 0}) {
+    NamedRenderer& piece(const std::string& name, const std::string& layer, int order, float z,
+                         Vec2 at = {0, 0}) {
         SceneObject& o = scene().create_object(name);
         o.transform().set_position(Vec3{at.x, at.y, z});
         auto& r = o.add_component<NamedRenderer>();
@@ -57,8 +60,8 @@ TEST_F(SortingTest, SortingLayerThenOrderThenDepthThenCreation) {
     piece("background", "pozadie", 100, -5);
     piece("unknown_layer", "no such layer", -1, 0);  // counts as "Default"
     draw();
-    EXPECT_EQ(drawn, (std::vector<std::string>{"background", "unknown_layer", "far", "tie_first", "tie_second", "near",
-                                               "order_high", "front_layer"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"background", "unknown_layer", "far", "tie_first",
+                                               "tie_second", "near", "order_high", "front_layer"}));
 }
 
 TEST_F(SortingTest, CamerasDrawByDepthAndOnlyTheLayersAndPlacesTheySee) {

@@ -29,16 +29,18 @@ std::string read_all(const fs::path& file) {
 // A stand-in browser in a fresh folder: it writes how many arguments it got and each of them, one a
 // line, so the test sees exactly what the launcher passed.
 class OpenUrlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "/browser_XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         browser_ = folder_ / "fake-browser";
-        std::ofstream(browser_) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record().string() << "'\n";
+        std::ofstream(browser_) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record().string()
+                                << "'\n";
         fs::permissions(browser_, fs::perms::owner_all);
         engine::log::set_stderr_enabled(false);
-        sink_ = engine::log::add_sink([this](engine::log::Level, std::string_view line) { lines_.emplace_back(line); });
+        sink_ = engine::log::add_sink(
+            [this](engine::log::Level, std::string_view line) { lines_.emplace_back(line); });
     }
     void TearDown() override {
         engine::log::remove_sink(sink_);

@@ -14,7 +14,9 @@ using namespace engine;
 
 namespace {
 
-float polygon_area(const std::vector<Vec2>& p) { return std::abs(signed_area_twice(p)) * 0.5f; }
+float polygon_area(const std::vector<Vec2>& p) {
+    return std::abs(signed_area_twice(p)) * 0.5f;
+}
 
 float triangles_area(const std::vector<Vec2>& p, const std::vector<int>& tris) {
     float sum = 0;
@@ -44,13 +46,14 @@ TEST(Triangulate, CoversConcaveOutlinesExactlyInEitherWinding) {
             std::vector<Vec2> p = shape;
             if (reversed) std::reverse(p.begin(), p.end());
             std::vector<int> tris = triangulate(p);
-            EXPECT_NEAR(triangles_area(p, tris), polygon_area(p), 1e-4f) << "shape of " << p.size() << " points";
+            EXPECT_NEAR(triangles_area(p, tris), polygon_area(p), 1e-4f)
+                << "shape of " << p.size() << " points";
         }
     }
 }
 
 class TerrainTest : public test_support::EngineTest {
-protected:
+  protected:
     Terrain& terrain_at(Vec2 position, const std::vector<Vec2>& points, bool closed) {
         SceneObject& o = scene().create_object("terrain");
         o.transform().set_position(position);
@@ -169,6 +172,7 @@ TEST_F(TerrainTest, PointsReadFromDataInBothForms) {
     EXPECT_EQ(points[1].control.next, (Vec2{1, 0}));
     EXPECT_EQ(FieldCodec<PathPoint>::write(points[0]), Json::parse("[1, 2]"));
     EXPECT_EQ(FieldCodec<std::vector<PathPoint>>::write(points)[1]["kind"], "smooth");
-    EXPECT_THROW(FieldCodec<PathPoint>::read(points[0], Json::parse(R"({"position": [0, 0], "kind": "wobbly"})"), context),
+    EXPECT_THROW(FieldCodec<PathPoint>::read(
+                     points[0], Json::parse(R"({"position": [0, 0], "kind": "wobbly"})"), context),
                  FieldError);
 }

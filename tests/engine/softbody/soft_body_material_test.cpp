@@ -15,7 +15,8 @@ TEST_F(EngineTest, UnknownSoftBodyMaterialIsALoadError) {
     engine::paths::set_data_dir(WOBBLE_TEST_DATA_DIR);  // the game's material table
     engine::PhysicsMaterials::reset();
     const std::string file = ::testing::TempDir() + "/soft_body_bad_material.json";
-    std::ofstream(file) << R"({"objects": [ {"name": "blob", "components": [ {"type": "SoftBody", "material": "no_such_material"} ]} ]})";
+    std::ofstream(file)
+        << R"({"objects": [ {"name": "blob", "components": [ {"type": "SoftBody", "material": "no_such_material"} ]} ]})";
     engine::SceneLoader loader(engine::TypeRegistry::global());
     try {
         loader.load_file(file);

@@ -21,7 +21,7 @@ namespace {
 
 // Counts the contacts its soft body forwards.
 class ContactCounter : public Behaviour {
-public:
+  public:
     static TypeInfo describe() { return engine::describe<ContactCounter>("ContactCounter"); }
     int begins = 0, ends = 0, enters = 0;
     std::vector<const Collider*> others;
@@ -36,7 +36,7 @@ public:
 }  // namespace
 
 class SoftBodyTest : public test_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine_->add_system<PhysicsSystem>();
@@ -144,7 +144,8 @@ TEST_F(SoftBodyTest, ForwardsThePointsContactsToBehavioursOnItsObject) {
     EXPECT_GT(counter.begins, 0);
     EXPECT_GT(counter.enters, 0);
     for (const Collider* other : counter.others)
-        EXPECT_TRUE(other->object().name() == "ground" || other->object().name() == "crate") << other->object().name();
+        EXPECT_TRUE(other->object().name() == "ground" || other->object().name() == "crate")
+            << other->object().name();
     // Lifting the body off the ground ends every contact.
     for (const auto& p : body.points()) p.body->set_simulated(false);
     steps(1);
@@ -155,7 +156,7 @@ TEST_F(SoftBodyTest, StaysSoundWhenDroppedSqueezedOrResizedWhileRolling) {
     struct Case {
         const char* name;
         float drop_height;
-        float crate_mass;   // 0: no crate
+        float crate_mass;  // 0: no crate
         bool resize_rolling;
     };
     const Case cases[] = {
@@ -174,36 +175,37 @@ TEST_F(SoftBodyTest, StaysSoundWhenDroppedSqueezedOrResizedWhileRolling) {
     player.linear_drag = 1;
     SoftBodySettings defaults;
     for (const SoftBodySettings* settings : {&defaults, &player})
-    for (const Case& c : cases) {
-        ground();
-        SoftBody& body = jelly_of({0, c.drop_height}, 16, settings);
-        if (c.crate_mass > 0) {
-            SceneObject& crate = scene().create_object("crate");
-            crate.transform().set_position(Vec2{0, c.drop_height + 2});
-            auto& rb = crate.add_component<RigidBody>();
-            rb.set_mass(c.crate_mass);
-            crate.add_component<BoxCollider>().set_size({2.5f, 1.5f});
-        }
-        float scale = 1;
-        for (int step = 0; step < 600; ++step) {
-            if (c.resize_rolling) {
-                // Rolling as the player does: driven only below its top speed.
-                if (body.central_body()->velocity().x < 10) body.add_force({8, 0});
-                // Body and points swing between the game's two sizes, about once a second.
-                float t = 0.5f + 0.5f * std::sin(step * 0.02f * 2 * kPi);
-                float k = engine::lerp(0.9f, 1.6f, t);
-                float c_point = k < 1 ? 0.8f : 1.2f;
-                body.transform().set_local_scale({k, k});
-                for (std::size_t i = 1; i < body.points().size(); ++i)
-                    body.points()[i].object->transform().set_local_scale({k * c_point, k * c_point});
-                scale = k;
+        for (const Case& c : cases) {
+            ground();
+            SoftBody& body = jelly_of({0, c.drop_height}, 16, settings);
+            if (c.crate_mass > 0) {
+                SceneObject& crate = scene().create_object("crate");
+                crate.transform().set_position(Vec2{0, c.drop_height + 2});
+                auto& rb = crate.add_component<RigidBody>();
+                rb.set_mass(c.crate_mass);
+                crate.add_component<BoxCollider>().set_size({2.5f, 1.5f});
             }
-            steps(1);
-            if (step % 20 == 19) expect_sound_ring(body, scale, std::string(c.name) + " at step " + std::to_string(step));
-            if (HasFailure()) return;
+            float scale = 1;
+            for (int step = 0; step < 600; ++step) {
+                if (c.resize_rolling) {
+                    // Rolling as the player does: driven only below its top speed.
+                    if (body.central_body()->velocity().x < 10) body.add_force({8, 0});
+                    // Body and points swing between the game's two sizes, about once a second.
+                    float t = 0.5f + 0.5f * std::sin(step * 0.02f * 2 * kPi);
+                    float k = engine::lerp(0.9f, 1.6f, t);
+                    float c_point = k < 1 ? 0.8f : 1.2f;
+                    body.transform().set_local_scale({k, k});
+                    for (std::size_t i = 1; i < body.points().size(); ++i)
+                        body.points()[i].object->transform().set_local_scale({k * c_point, k * c_point});
+                    scale = k;
+                }
+                steps(1);
+                if (step % 20 == 19)
+                    expect_sound_ring(body, scale, std::string(c.name) + " at step " + std::to_string(step));
+                if (HasFailure()) return;
+            }
+            for (const auto& p : body.points()) EXPECT_LT(p.body->velocity().length(), 40) << c.name;
+            for (const auto& o : scene().roots()) scene().destroy(*o);
+            frames(1);
         }
-        for (const auto& p : body.points()) EXPECT_LT(p.body->velocity().length(), 40) << c.name;
-        for (const auto& o : scene().roots()) scene().destroy(*o);
-        frames(1);
-    }
 }

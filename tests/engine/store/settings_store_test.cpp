@@ -25,17 +25,20 @@ std::string read_all(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void write_all(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void write_all(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 // A fresh folder per test and the log lines written meanwhile.
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "/settings_XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         engine::log::set_stderr_enabled(false);
-        sink_ = engine::log::add_sink([this](engine::log::Level, std::string_view line) { lines_.emplace_back(line); });
+        sink_ = engine::log::add_sink(
+            [this](engine::log::Level, std::string_view line) { lines_.emplace_back(line); });
     }
     void TearDown() override {
         engine::log::remove_sink(sink_);
@@ -50,7 +53,8 @@ protected:
     std::vector<fs::path> set_aside_files() const {
         std::vector<fs::path> out;
         for (const auto& entry : fs::directory_iterator(folder_))
-            if (entry.path().filename().string().rfind("settings.json.damaged-", 0) == 0) out.push_back(entry.path());
+            if (entry.path().filename().string().rfind("settings.json.damaged-", 0) == 0)
+                out.push_back(entry.path());
         return out;
     }
 
@@ -148,7 +152,9 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideLoggedAndTheStoreStartsEmpty) {
     const DamagedCase cases[] = {
         {"empty", ""},
         {"truncated", "{\"ints\": {\"levelka\": 3, \"music_vol"},
-        {"garbage", "\x7f" "ELF\x01\x02 not settings at all"},
+        {"garbage",
+         "\x7f"
+         "ELF\x01\x02 not settings at all"},
         {"not an object", "[1, 2, 3]"},
         {"string where an int belongs", "{\"ints\": {\"levelka\": \"3\"}}"},
         {"fraction where an int belongs", "{\"ints\": {\"levelka\": 2.5}}"},

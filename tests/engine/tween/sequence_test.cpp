@@ -17,7 +17,7 @@ struct Step {
 };
 
 class SequenceTest : public TweenTest {
-protected:
+  protected:
     std::function<void()> mark(const std::string& name) {
         return [this, name] { steps.push_back({name, engine_->time().time}); };
     }
@@ -37,7 +37,8 @@ TEST_F(SequenceTest, ResultsShowStepsLandWithinOneFrame) {
     auto show = tween::sequence();
     show.append(tween::call(0.02, [&] { ++counted; }).repeat(score).on_complete(mark("count done")));
     show.append_interval(0.5).append_call(mark("celebration"));
-    show.append_interval(0.4).append(tween::scale(star, 1.0f, 0.4).on_start(mark("star fall")).on_complete(mark("landed")));
+    show.append_interval(0.4).append(
+        tween::scale(star, 1.0f, 0.4).on_start(mark("star fall")).on_complete(mark("landed")));
     show.append_interval(0.5).append_call(mark("buttons"));
     show.insert(0.05, tween::call(0, mark("inserted")));
     EXPECT_NEAR(show.duration(), 0.6 + 0.5 + 0.4 + 0.4 + 0.5, 1e-9);
@@ -57,7 +58,10 @@ TEST_F(SequenceTest, ResultsShowStepsLandWithinOneFrame) {
 TEST_F(SequenceTest, CancellingTheSequenceCancelsEveryStep) {
     auto& o = make();
     auto show = tween::sequence();
-    show.append(tween::move_local_x(o, 5, 0.5)).append_call(mark("after move")).append_interval(1).append_call(mark("late"));
+    show.append(tween::move_local_x(o, 5, 0.5))
+        .append_call(mark("after move"))
+        .append_interval(1)
+        .append_call(mark("late"));
     run_for(0.75);
     EXPECT_TRUE(tween::is_tweening(show));
     tween::cancel(show);
@@ -81,7 +85,9 @@ TEST_F(SequenceTest, OwnDelaysCountFromTheirPlaceAndForeverLoopsRunAlongside) {
 TEST_F(SequenceTest, UnscaledSequenceRunsWhilePaused) {
     engine_->set_time_scale(0);
     auto show = tween::sequence().unscaled();
-    show.append_interval(0.3).append_call([&] { steps.push_back({"paused call", engine_->time().unscaled_time}); });
+    show.append_interval(0.3).append_call([&] {
+        steps.push_back({"paused call", engine_->time().unscaled_time});
+    });
     run_for(0.5);
     ASSERT_EQ(steps.size(), 1u);
     expect_at(steps[0], 0.3);

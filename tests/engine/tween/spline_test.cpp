@@ -26,7 +26,9 @@ std::vector<Vec3> doubled_ends(std::vector<Vec3> points) {
     return points;
 }
 
-float distance3(Vec3 a, Vec3 b) { return (a - b).length(); }
+float distance3(Vec3 a, Vec3 b) {
+    return (a - b).length();
+}
 
 // Arc lengths between equally spaced progress samples, each measured along the curve in fine steps.
 std::vector<float> step_lengths(const Spline& s, int steps) {
@@ -49,7 +51,8 @@ TEST(Spline, RunsFromTheSecondEntryToTheLastButOneThroughEveryPointBetween) {
     EXPECT_LT(distance3(s.point(1), kPoints.back()), 1e-5f);
     for (std::size_t k = 1; k + 1 < kPoints.size(); ++k) {
         float closest = std::numeric_limits<float>::max();
-        for (int i = 0; i <= 20000; ++i) closest = std::min(closest, distance3(s.point(i / 20000.0f), kPoints[k]));
+        for (int i = 0; i <= 20000; ++i)
+            closest = std::min(closest, distance3(s.point(i / 20000.0f), kPoints[k]));
         EXPECT_LT(closest, 2e-3f) << "interior point " << k;
     }
 }
@@ -62,7 +65,8 @@ TEST(Spline, LengthSpacingGivesEqualStepsSegmentSpacingDoesNot) {
 
     Spline by_segment(doubled_ends(kPoints), Spline::Spacing::by_segment);
     auto uneven = step_lengths(by_segment, 200);
-    EXPECT_GT(*std::max_element(uneven.begin(), uneven.end()), 5 * *std::min_element(uneven.begin(), uneven.end()));
+    EXPECT_GT(*std::max_element(uneven.begin(), uneven.end()),
+              5 * *std::min_element(uneven.begin(), uneven.end()));
     EXPECT_NEAR(by_segment.length(), by_length.length(), 1e-4f);
 }
 

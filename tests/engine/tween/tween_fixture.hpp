@@ -5,8 +5,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/tween/alpha_target.hpp"
-#include "engine/tween/color_target.hpp"
 #include "engine/tween/anchored_position_target.hpp"
+#include "engine/tween/color_target.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/tween/tweens.hpp"
 #include "support/engine_fixture.hpp"
@@ -14,7 +14,7 @@
 namespace tween_test {
 
 class Paint : public engine::Component, public engine::AlphaTarget, public engine::ColorTarget {
-public:
+  public:
     static engine::TypeInfo describe() { return engine::describe<Paint>("Paint"); }
     float alpha() const override { return tint.a; }
     void set_alpha(float a) override { tint.a = a; }
@@ -24,7 +24,7 @@ public:
 };
 
 class Rect : public engine::Component, public engine::AnchoredPositionTarget {
-public:
+  public:
     static engine::TypeInfo describe() { return engine::describe<Rect>("Rect"); }
     engine::Vec2 anchored_position() const override { return anchored; }
     void set_anchored_position(engine::Vec2 p) override { anchored = p; }
@@ -32,7 +32,7 @@ public:
 };
 
 class TweenTest : public test_support::EngineTest {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 60.0;
     void SetUp() override {
         EngineTest::SetUp();

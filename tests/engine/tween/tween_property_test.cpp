@@ -56,7 +56,8 @@ TEST_F(TweenTest, RotationToTakesTheShortWayRotationByCountsTurns) {
     wiggle.transform().set_local_rotation(350);
     tween::rotate_to(wiggle, 10, 0.2);
     run_for(0.1);
-    EXPECT_NEAR(engine::normalize_angle(wiggle.transform().local_rotation() + 0.5f), 0.5f, 1e-3);  // through 0
+    EXPECT_NEAR(engine::normalize_angle(wiggle.transform().local_rotation() + 0.5f), 0.5f,
+                1e-3);  // through 0
     run_for(0.1);
     EXPECT_NEAR(wiggle.transform().rotation(), 10, 1e-3);
 

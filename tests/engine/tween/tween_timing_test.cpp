@@ -15,7 +15,9 @@ using tween_test::TweenTest;
 
 namespace {
 
-float local_x(const engine::SceneObject& o) { return o.transform().local_position().x; }
+float local_x(const engine::SceneObject& o) {
+    return o.transform().local_position().x;
+}
 
 TEST_F(TweenTest, ZeroDurationEndsAtTheNextUpdateNotAtOnce) {
     auto& o = make();
@@ -39,7 +41,7 @@ TEST_F(TweenTest, ZeroDurationEndsAtTheNextUpdateNotAtOnce) {
 
 // Starts a zero-length tween and a 0.2 s call from its first on_frame, noting the game clock.
 class Starter : public engine::Behaviour {
-public:
+  public:
     static engine::TypeInfo describe() { return engine::describe<Starter>("Starter"); }
     double started_at = -1, instant_at = -1, call_at = -1;
     void on_frame() override {

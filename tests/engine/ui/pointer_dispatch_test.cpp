@@ -20,7 +20,7 @@ namespace {
 
 // Writes every pointer event it gets, and the operations scene bindings call, into one shared log.
 class PointerLog : public Behaviour {
-public:
+  public:
     static TypeInfo describe() {
         return engine::describe<PointerLog>("PointerLog")
             .operation("poke", &PointerLog::poke)
@@ -39,13 +39,13 @@ public:
     void poke() { note("poke"); }
     void poke_with(SceneObject* o) { note(std::string("poke_with ") + (o ? o->name() : "nothing")); }
 
-private:
+  private:
     void note(const std::string& what) { lines.push_back(object().name() + " " + what); }
 };
 
 // A game-style button built on the standard trigger: its own enter, and the scene's bindings for click.
 class HoverButton : public PointerEventTrigger {
-public:
+  public:
     static TypeInfo describe() {
         return engine::describe<HoverButton>("HoverButton").inherit(type_of<PointerEventTrigger>());
     }
@@ -56,7 +56,7 @@ public:
 };
 
 class PointerDispatchTest : public ui_test::UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         TypeRegistry::global().add<PointerLog>();
@@ -67,7 +67,8 @@ protected:
         canvas_ = &ui_test::make_canvas(scene());
     }
     SceneObject& element(const char* name, SceneObject& parent, Vec2 position, Vec2 size, bool log = true) {
-        SceneObject& o = ui_test::make_element(scene(), parent, name, ElementDesc{.position = position, .size = size});
+        SceneObject& o =
+            ui_test::make_element(scene(), parent, name, ElementDesc{.position = position, .size = size});
         if (log) o.add_component<PointerLog>();
         return o;
     }
@@ -154,7 +155,8 @@ TEST_F(PointerDispatchTest, DragBeginsPastTheThresholdAndSuppressesTheClick) {
     frames(1);
     mouse_button(false);
     frames(1);
-    EXPECT_EQ(take(), (Lines{"mic enter", "mic down", "mic drag_begin", "mic drag", "mic drag", "mic up", "mic drag_end"}));
+    EXPECT_EQ(take(), (Lines{"mic enter", "mic down", "mic drag_begin", "mic drag", "mic drag", "mic up",
+                             "mic drag_end"}));
 }
 
 TEST_F(PointerDispatchTest, FingerMovingAcrossTwoElements) {
@@ -171,8 +173,9 @@ TEST_F(PointerDispatchTest, FingerMovingAcrossTwoElements) {
     finger(FingerAction::up, {200, 0});
     frames(1);
     frames(1);
-    EXPECT_EQ(take(), (Lines{"left_btn enter", "left_btn down", "left_btn exit", "left_btn drag_begin", "left_btn drag",
-                             "up_btn enter", "left_btn drag", "left_btn up", "left_btn drag_end", "up_btn exit"}));
+    EXPECT_EQ(take(), (Lines{"left_btn enter", "left_btn down", "left_btn exit", "left_btn drag_begin",
+                             "left_btn drag", "up_btn enter", "left_btn drag", "left_btn up",
+                             "left_btn drag_end", "up_btn exit"}));
 
     // A tap: enter, down, up, click, exit in one frame.
     finger(FingerAction::down, {200, 0});
@@ -248,7 +251,8 @@ TEST_F(PointerDispatchTest, ButtonsCallOperationsBoundInSceneData) {
     const Bad bad[] = {
         {"unknown operation", {{"target", "@Canvas"}, {"operation", "nope"}}},
         {"missing argument", {{"target", "@Canvas#PointerLog"}, {"operation", "poke_with"}}},
-        {"needless argument", {{"target", "@Canvas#PointerLog"}, {"operation", "poke"}, {"argument", "@Canvas"}}},
+        {"needless argument",
+         {{"target", "@Canvas#PointerLog"}, {"operation", "poke"}, {"argument", "@Canvas"}}},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.what);

@@ -13,7 +13,7 @@ using ui_test::ElementDesc;
 namespace {
 
 class RectLayoutTest : public ui_test::UiTest {
-protected:
+  protected:
     // The element's rect corners in screen pixels (origin bottom-left).
     static std::pair<Vec2, Vec2> screen_rect(SceneObject& o) {
         const UiRect r = o.get_component<RectTransform>()->rect();
@@ -24,9 +24,12 @@ protected:
 TEST_F(RectLayoutTest, ElementsFollowTheScreenAtTwoWindowSizes) {
     SceneObject& canvas = ui_test::make_canvas(scene());
     // Pinned to the top-left corner, 20 units in; a full-width bar at the bottom; a centred box.
-    SceneObject& corner = ui_test::make_element(scene(), canvas, "corner", {{0, 1}, {0, 1}, {0, 1}, {20, -20}, {200, 50}});
-    SceneObject& bar = ui_test::make_element(scene(), canvas, "bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-40, 80}});
-    SceneObject& box = ui_test::make_element(scene(), canvas, "box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}});
+    SceneObject& corner =
+        ui_test::make_element(scene(), canvas, "corner", {{0, 1}, {0, 1}, {0, 1}, {20, -20}, {200, 50}});
+    SceneObject& bar =
+        ui_test::make_element(scene(), canvas, "bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-40, 80}});
+    SceneObject& box = ui_test::make_element(scene(), canvas, "box",
+                                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}});
 
     struct Case {
         int width, height;
@@ -62,8 +65,10 @@ TEST_F(RectLayoutTest, WiderScreenKeepsHeightAndWidthInBalance) {
 
 TEST_F(RectLayoutTest, NestedStretchAndTransformMovesBecomeAnchoredMoves) {
     SceneObject& canvas = ui_test::make_canvas(scene());
-    SceneObject& panel = ui_test::make_element(scene(), canvas, "panel", {{0.25f, 0}, {0.75f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    SceneObject& child = ui_test::make_element(scene(), panel, "child", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}});
+    SceneObject& panel = ui_test::make_element(scene(), canvas, "panel",
+                                               {{0.25f, 0}, {0.75f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    SceneObject& child =
+        ui_test::make_element(scene(), panel, "child", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}});
     UiSystem::layout(scene());
     RectTransform& panel_rect = *panel.get_component<RectTransform>();
     EXPECT_EQ(panel_rect.size(), (Vec2{640, 720}));
@@ -84,7 +89,8 @@ TEST_F(RectLayoutTest, NestedStretchAndTransformMovesBecomeAnchoredMoves) {
 
 TEST_F(RectLayoutTest, CanvasInsideACanvasIsAnOrdinaryElement) {
     SceneObject& canvas = ui_test::make_canvas(scene());
-    SceneObject& inner = ui_test::make_element(scene(), canvas, "inner", {.position = {100, 0}, .size = {200, 100}});
+    SceneObject& inner =
+        ui_test::make_element(scene(), canvas, "inner", {.position = {100, 0}, .size = {200, 100}});
     inner.add_component<Canvas>().set_sort_order(9);
     UiSystem::layout(scene());
     EXPECT_EQ(canvases_in_drawing_order(scene()), std::vector<Canvas*>{canvas.get_component<Canvas>()});

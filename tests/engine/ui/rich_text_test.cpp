@@ -11,7 +11,7 @@ using Kind = RichTextItem::Kind;
 
 // Every glyph 10 px wide; lines 12 px apart; font 10 px tall (ascent 8, descent 2).
 class MonoMetrics : public GlyphMetrics {
-public:
+  public:
     float advance(char32_t) const override { return 10; }
     float kerning(char32_t, char32_t) const override { return 0; }
     float ascent() const override { return 8; }
@@ -27,7 +27,8 @@ std::optional<float> aspect(int i) {
 
 std::u32string glyph_text(const std::vector<RichTextItem>& items) {
     std::u32string out;
-    for (const auto& i : items) out += i.kind == Kind::glyph ? i.codepoint : i.kind == Kind::sprite ? U'#' : U'|';
+    for (const auto& i : items)
+        out += i.kind == Kind::glyph ? i.codepoint : i.kind == Kind::sprite ? U'#' : U'|';
     return out;
 }
 
@@ -45,7 +46,8 @@ TEST(RichText, ParsesTagsAndKeepsWhatIsNoTag) {
         {"1 < 2 > 0", U"1 < 2 > 0"},
         {"<sprite=x><colour=red><b>", U"<sprite=x><colour=red><b>"},
         {"ž\xC3", U"ž\uFFFD"},
-        {"\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80", U"\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80",
+         U"\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"\xF0\x9F\x99\x82", U"\U0001F642"},
     };
     for (const Case& c : cases) {
@@ -87,8 +89,18 @@ TEST(TextLayout, PlacesLinesWrapsAndAligns) {
         {"centred both ways", "ab", {{100, 50}, true, TextAlignment::middle_center}, 1, {20, 10}, {40, 28}},
         {"lower right", "ab", {{100, 50}, true, TextAlignment::lower_right}, 1, {20, 10}, {80, 48}},
         {"sprite takes room", "<sprite=1>7", {{0, 0}, true, TextAlignment::upper_left}, 1, {30, 10}, {20, 8}},
-        {"unknown sprite takes none", "<sprite=9>7", {{0, 0}, true, TextAlignment::upper_left}, 1, {10, 10}, {0, 8}},
-        {"colour tags take none", "<color=red>7</color>", {{0, 0}, true, TextAlignment::upper_left}, 1, {10, 10}, {0, 8}},
+        {"unknown sprite takes none",
+         "<sprite=9>7",
+         {{0, 0}, true, TextAlignment::upper_left},
+         1,
+         {10, 10},
+         {0, 8}},
+        {"colour tags take none",
+         "<color=red>7</color>",
+         {{0, 0}, true, TextAlignment::upper_left},
+         1,
+         {10, 10},
+         {0, 8}},
     };
     MonoMetrics metrics;
     for (const LayoutCase& c : cases) {
@@ -105,7 +117,8 @@ TEST(TextLayout, PlacesLinesWrapsAndAligns) {
 TEST(TextLayout, WrappedLinesStartAtTheLeftAndSpritesSitOnTheirLine) {
     MonoMetrics metrics;
     TextLayout layout;
-    layout_text(parse_rich_text("ab <sprite=0>c"), metrics, aspect, {{35, 0}, true, TextAlignment::upper_left}, layout);
+    layout_text(parse_rich_text("ab <sprite=0>c"), metrics, aspect,
+                {{35, 0}, true, TextAlignment::upper_left}, layout);
     ASSERT_EQ(layout.glyphs.size(), 3u);
     EXPECT_EQ(layout.glyphs[2].origin, (Vec2{10, 20}));  // "c" after the sprite on line 2
     ASSERT_EQ(layout.sprites.size(), 1u);

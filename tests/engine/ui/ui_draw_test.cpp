@@ -6,9 +6,9 @@
 #include "engine/render/render_device.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/sprite_library.hpp"
-#include "engine/ui/pointer_image.hpp"
 #include "engine/ui/gui.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/pointer_image.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "ui_test_scene.hpp"
 
@@ -18,10 +18,11 @@ using ui_test::ElementDesc;
 namespace {
 
 class UiDrawTest : public ui_test::UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
-        device_ = std::make_unique<RenderDevice>(RenderDeviceDesc{.mode = RenderMode::offscreen, .width = 640, .height = 360});
+        device_ = std::make_unique<RenderDevice>(
+            RenderDeviceDesc{.mode = RenderMode::offscreen, .width = 640, .height = 360});
         painter_ = std::make_unique<Painter>(*device_);
         Screen::set_size(640, 360);  // half the reference: one canvas unit is half a pixel
         canvas_ = &ui_test::make_canvas(scene());
@@ -55,7 +56,8 @@ protected:
 };
 
 TEST_F(UiDrawTest, PlainImageCoversItsRectInItsColour) {
-    SceneObject& box = ui_test::make_element(scene(), *canvas_, "box", ElementDesc{.position = {-200, 0}, .size = {200, 100}});
+    SceneObject& box = ui_test::make_element(scene(), *canvas_, "box",
+                                             ElementDesc{.position = {-200, 0}, .size = {200, 100}});
     box.get_component<UiImage>()->set_color({1, 0, 0, 1});
     const auto frame = draw();
     // 200 x 100 units at 0.5 px each, centred 100 px left of the middle.
@@ -94,8 +96,8 @@ TEST_F(UiDrawTest, FillAmountCutsTheImage) {
 }
 
 TEST_F(UiDrawTest, LabelDrawsTextAndInlineSpritesAndHidesWhenTransparent) {
-    SceneObject& o = ui_test::make_element(scene(), *canvas_, "score_txt",
-                                           ElementDesc{.position = {0, 0}, .size = {600, 100}, .image = false});
+    SceneObject& o = ui_test::make_element(
+        scene(), *canvas_, "score_txt", ElementDesc{.position = {0, 0}, .size = {600, 100}, .image = false});
     Label& label = o.add_component<Label>();
     label.set_font_size(80);
     label.set_alignment(TextAlignment::middle_left);
@@ -144,9 +146,10 @@ TEST_F(UiDrawTest, GuiBoxAndLabelDrawAtTheirRectAndMeasure) {
 TEST_F(UiDrawTest, SlicedImageKeepsItsCornersAtTheirSize) {
     // The "button" sprite is 256 x 96 with 28 px ends; at 0.5 px per unit an end is 14 px wide.
     const auto left_end = [&](float width, bool sliced) {
-        SceneObject& o = ui_test::make_element(scene(), *canvas_, "button",
-                                               ElementDesc{.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f},
-                                                           .pivot = {0, 0.5f}, .size = {width, 96}});
+        SceneObject& o = ui_test::make_element(
+            scene(), *canvas_, "button",
+            ElementDesc{
+                .anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {width, 96}});
         UiImage& image = *o.get_component<UiImage>();
         image.set_sprite_name("button");
         if (sliced) image.set_border({28, 24, 28, 24});
@@ -185,7 +188,7 @@ TEST_F(UiDrawTest, SoftwarePointerImageDrawsAtTheMouseUntilRestored) {
 
 // Draws a GUI box over the middle of the screen.
 class MiddleBox : public Behaviour {
-public:
+  public:
     static TypeInfo describe() { return engine::describe<MiddleBox>("MiddleBox"); }
     void on_gui() override {
         GuiStyle style = GuiStyle::box();
@@ -199,13 +202,14 @@ TEST_F(UiDrawTest, FrameDrawsCanvasesThenTheGuiOnTop) {
         RenderDeviceDesc{.mode = RenderMode::offscreen, .width = 640, .height = 360}));
     engine_->add_system<UiSystem>();
     ui_test::make_element(scene(), *canvas_, "cover", ElementDesc{.size = {400, 400}})
-        .get_component<UiImage>()->set_color({1, 0, 0, 1});
+        .get_component<UiImage>()
+        ->set_color({1, 0, 0, 1});
     scene().create_object("gui").add_component<MiddleBox>();
     frames(1);
     const auto frame = renderer.device().capture();
-    EXPECT_EQ(frame->pixel(320, 180), (Rgba8{0, 255, 0, 255}));   // the GUI box
-    EXPECT_EQ(frame->pixel(250, 180), (Rgba8{255, 0, 0, 255}));   // the canvas image around it
-    EXPECT_EQ(frame->pixel(50, 50), (Rgba8{0, 0, 0, 255}));       // no camera: black
+    EXPECT_EQ(frame->pixel(320, 180), (Rgba8{0, 255, 0, 255}));  // the GUI box
+    EXPECT_EQ(frame->pixel(250, 180), (Rgba8{255, 0, 0, 255}));  // the canvas image around it
+    EXPECT_EQ(frame->pixel(50, 50), (Rgba8{0, 0, 0, 255}));      // no camera: black
 }
 
 TEST_F(UiDrawTest, CameraCanvasStandsInTheWorldBeforeItsCamera) {
@@ -214,7 +218,8 @@ TEST_F(UiDrawTest, CameraCanvasStandsInTheWorldBeforeItsCamera) {
     eye.add_component<Camera>().set_orthographic_size(3.6f);
     Canvas& canvas = *canvas_->get_component<Canvas>();
     canvas.set_mode(CanvasMode::camera);
-    SceneObject& box = ui_test::make_element(scene(), *canvas_, "box", ElementDesc{.position = {-200, 0}, .size = {200, 100}});
+    SceneObject& box = ui_test::make_element(scene(), *canvas_, "box",
+                                             ElementDesc{.position = {-200, 0}, .size = {200, 100}});
     box.get_component<UiImage>()->set_color({1, 0, 0, 1});
     UiSystem::layout(scene());
     // 720 canvas units span the camera's 7.2 world units: the box's centre is 2 units left of the eye.

@@ -3,17 +3,17 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sorting_layers.hpp"
-#include "support/engine_fixture.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "support/engine_fixture.hpp"
 
 namespace ui_test {
 
 // A 1280 x 720 screen; canvases are renderers, whose sorting layers are read from the test data folder,
 // so the table is dropped again afterwards.
 class UiTest : public test_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Screen::set_size(1280, 720);
@@ -34,7 +34,8 @@ struct ElementDesc {
     bool image = true;
 };
 
-inline engine::SceneObject& make_canvas(engine::Scene& scene, const char* name = "Canvas", int sort_order = 0) {
+inline engine::SceneObject& make_canvas(engine::Scene& scene, const char* name = "Canvas",
+                                        int sort_order = 0) {
     engine::SceneObject& o = scene.create_object(name);
     o.add_component<engine::Canvas>().set_sort_order(sort_order);
     o.add_component<engine::RectTransform>();

@@ -15,7 +15,7 @@
 namespace {
 
 class InterfacePieces : public test_support::LevelWorld {
-protected:
+  protected:
     void SetUp() override {
         LevelWorld::SetUp();
         open_flow_scene();
@@ -24,7 +24,9 @@ protected:
     game::moj_btn_skript& button(const char* path) {
         return *scene().find_path(path)->get_component<game::moj_btn_skript>();
     }
-    game::set_cursor& cursor() { return *engine::Camera::main(scene())->object().get_component<game::set_cursor>(); }
+    game::set_cursor& cursor() {
+        return *engine::Camera::main(scene())->object().get_component<game::set_cursor>();
+    }
     engine::PointerEvent pointer{};
 };
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -22,7 +22,7 @@ using game::_menu;
 namespace {
 
 class LevelFlow : public test_support::LevelWorld {
-protected:
+  protected:
     void SetUp() override {
         LevelWorld::SetUp();
         open_flow_scene();
@@ -30,9 +30,10 @@ protected:
     float anchored_y(const char* path) {
         return scene().find_path(path)->get_component<engine::RectTransform>()->anchored_position().y;
     }
-    std::string text(const char* path) { return scene().find_path(path)->get_component<engine::Label>()->text(); }
+    std::string text(const char* path) {
+        return scene().find_path(path)->get_component<engine::Label>()->text();
+    }
     float time_scale() { return engine_->time().time_scale; }
-
 };
 
 }  // namespace
@@ -197,5 +198,6 @@ TEST_F(LevelFlow, AThemeStartedFromTheMapKeepsPlayingThroughRestarts) {
     }
     ASSERT_TRUE(_menu::ps_melodia);
     EXPECT_EQ(_menu::ps_melodia->channel("melodia4")->voices(), voices) << "never restarted";
-    EXPECT_FALSE(scene().find_path("Canvas/gramec")->get_component<game::PlaySound>()->is_playing("melodia4"));
+    EXPECT_FALSE(
+        scene().find_path("Canvas/gramec")->get_component<game::PlaySound>()->is_playing("melodia4"));
 }

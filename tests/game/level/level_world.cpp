@@ -1,8 +1,8 @@
 #include "game/level/level_world.hpp"
 
+#include <unistd.h>
 #include <chrono>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/scene.hpp"
 #include "engine/input/input_system.hpp"

@@ -13,7 +13,7 @@
 namespace test_support {
 
 class LevelWorld : public PlayerWorld {
-protected:
+  protected:
     void TearDown() override;
 
     // Loads the scene now, as the game's first scene would be.

@@ -19,7 +19,7 @@ struct ReplayOutcome {
 };
 
 class ReplayWorld : public LevelWorld {
-protected:
+  protected:
     ReplayOutcome play_replay(const std::string& file);
 };
 

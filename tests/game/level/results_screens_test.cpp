@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/core/scene.hpp"
 #include "engine/store/settings_store.hpp"
@@ -17,7 +17,7 @@ using game::_menu;
 namespace {
 
 class ResultsScreens : public test_support::LevelWorld {
-protected:
+  protected:
     void SetUp() override {
         LevelWorld::SetUp();
         open_flow_scene();
@@ -32,7 +32,9 @@ protected:
         _game::failed_vybehlo = false;
         level().well_done_prid();
     }
-    engine::SceneObject& well_done(const char* path) { return *scene().find_path(std::string("Canvas/well_done/") + path); }
+    engine::SceneObject& well_done(const char* path) {
+        return *scene().find_path(std::string("Canvas/well_done/") + path);
+    }
 };
 
 }  // namespace
@@ -121,7 +123,8 @@ TEST_F(ResultsScreens, TheStarFallsIntoItsSlotOnlyWhenTaken) {
 TEST_F(ResultsScreens, WithoutAStarTheStarStaysAboveTheScreen) {
     finish(0, 0, 0);
     seconds(2);
-    EXPECT_EQ(well_done("hviezdy/hviezda_obr").get_component<engine::RectTransform>()->anchored_position().y, 1000);
+    EXPECT_EQ(well_done("hviezdy/hviezda_obr").get_component<engine::RectTransform>()->anchored_position().y,
+              1000);
 }
 
 TEST_F(ResultsScreens, TheFailureScreenSetsTheScoreBackAndBringsItsButtonsUp) {
@@ -135,5 +138,6 @@ TEST_F(ResultsScreens, TheFailureScreenSetsTheScoreBackAndBringsItsButtonsUp) {
     EXPECT_EQ(row->anchored_position().y, -500);
     seconds(1.4);
     EXPECT_FLOAT_EQ(row->anchored_position().y, -129);
-    EXPECT_FLOAT_EQ(scene().find_path("Canvas/failed")->get_component<engine::RectTransform>()->anchored_position().x, 0);
+    EXPECT_FLOAT_EQ(
+        scene().find_path("Canvas/failed")->get_component<engine::RectTransform>()->anchored_position().x, 0);
 }

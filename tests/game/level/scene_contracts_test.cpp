@@ -14,7 +14,7 @@
 namespace {
 
 class SceneContracts : public test_support::LevelWorld {
-protected:
+  protected:
     // Built without running any callback: only what the file holds is checked.
     std::unique_ptr<engine::Scene> read(const std::string& file) {
         return engine::SceneLoader(engine::TypeRegistry::global()).load_file(file, false);
@@ -49,8 +49,10 @@ TEST_F(SceneContracts, ABrokenLevelIsReportedByObjectPathAndClass) {
         {"template": "respawn"},
         {"name": "coin (1)", "components": [{"type": "coin"}]}]})json");
     const auto lines = game::unmet_scene_requirements(*read_json(level));
-    EXPECT_TRUE(mentions(lines, "Main Camera: _game needs the object \"Canvas_zakrytie\"")) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(mentions(lines, "respawn_jelly: respawn_jelly needs at least one checkpoint tagged \"Respawn\""));
+    EXPECT_TRUE(mentions(lines, "Main Camera: _game needs the object \"Canvas_zakrytie\""))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(
+        mentions(lines, "respawn_jelly: respawn_jelly needs at least one checkpoint tagged \"Respawn\""));
     EXPECT_TRUE(mentions(lines, "coin (1): coin needs the object \"coin (1)/gramec\""));
     EXPECT_TRUE(mentions(lines, "coin (1): coin needs a TrailRenderer"));
     EXPECT_FALSE(mentions(lines, "player_prefs")) << "the canvas brings both toggles";
@@ -61,5 +63,6 @@ TEST_F(SceneContracts, AMissingSoundChannelIsNamed) {
         {"name": "Main Camera", "components": [{"type": "_game"}]},
         {"name": "Canvas", "children": [{"name": "gramec", "components": [{"type": "PlaySound"}]}]}]})json");
     const auto lines = game::unmet_scene_requirements(*read_json(level));
-    EXPECT_TRUE(mentions(lines, "needs the sound channel \"potlesk\" on \"Canvas/gramec\"")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(mentions(lines, "needs the sound channel \"potlesk\" on \"Canvas/gramec\""))
+        << ::testing::PrintToString(lines);
 }

@@ -33,7 +33,7 @@ std::vector<int> base64_bytes(const std::string& text) {
 }
 
 class Progress : public test_support::EngineTest {
-protected:
+  protected:
     test_support::TempUserFolder folder_;
     engine::SettingsStore& store() { return engine::SettingsStore::global(); }
 };
@@ -69,12 +69,12 @@ TEST(StoredIntArray, DecodingReversesEncodingAndRefusesDamagedTexts) {
     EXPECT_EQ(stored::decode(stored::encode(values)), values);
     EXPECT_EQ(stored::decode(stored::encode({})), std::vector<int>{});
     const std::vector<std::string> damaged = {
-        "",                          // no bytes at all
-        "AQAA",                      // 3 bytes: not 1 + 4n
-        "AgAAAAA=",                  // kind byte 2
-        "AQAAAA=A",                  // padding in the middle
-        "AQ*AAAA=",                  // outside the alphabet
-        "AQAAAAA",                   // not whole groups of four
+        "",          // no bytes at all
+        "AQAA",      // 3 bytes: not 1 + 4n
+        "AgAAAAA=",  // kind byte 2
+        "AQAAAA=A",  // padding in the middle
+        "AQ*AAAA=",  // outside the alphabet
+        "AQAAAAA",   // not whole groups of four
     };
     for (const auto& text : damaged) EXPECT_TRUE(stored::decode(text).empty()) << text;
 }
@@ -131,7 +131,8 @@ TEST_F(Progress, DamagedStoredValuesAreMendedForUse) {
         _menu::nacitaj_hru();
         ASSERT_EQ(_menu::pole_hviezdy.size(), 20u) << c.stars;
         ASSERT_EQ(_menu::pole_score.size(), 20u);
-        EXPECT_EQ(std::vector<int>(_menu::pole_hviezdy.begin(), _menu::pole_hviezdy.begin() + 4), c.expected_head)
+        EXPECT_EQ(std::vector<int>(_menu::pole_hviezdy.begin(), _menu::pole_hviezdy.begin() + 4),
+                  c.expected_head)
             << c.stars;
         EXPECT_EQ(_menu::levelka, c.expected_levelka) << c.levelka;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Points the game's settings store at a fresh empty folder for one test and back afterwards.
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/paths.hpp"
 #include "engine/store/settings_store.hpp"
@@ -10,7 +10,7 @@
 namespace test_support {
 
 class TempUserFolder {
-public:
+  public:
     TempUserFolder() : previous_(engine::paths::user_dir()) {
         static int counter = 0;
         folder_ = std::filesystem::temp_directory_path() /
@@ -30,7 +30,7 @@ public:
     // Forgets the in-memory store, as a new program run would.
     void reopen() const { engine::SettingsStore::reset_global(); }
 
-private:
+  private:
     std::string previous_;
     std::filesystem::path folder_;
 };

@@ -14,7 +14,7 @@ using game::funny_tween;
 namespace {
 
 class MenuDecorations : public test_support::MenuSceneTest {
-protected:
+  protected:
     void SetUp() override {
         MenuSceneTest::SetUp();
         open("playground");

@@ -18,7 +18,7 @@ using game::spevak_skript;
 namespace {
 
 class Singer : public test_support::MenuSceneTest {
-protected:
+  protected:
     // With four levels unlocked the microphone comes in.
     void open_menu() {
         game::_menu::levelka = 4;
@@ -93,7 +93,8 @@ TEST_F(Singer, BouncesToTheBeatOnlyWhileTheMusicIsOn) {
         for (int i = 0; i < 180; ++i) {
             frames(1);
             if (auto* head = singer().vrch_rb.get())
-                fastest_up[volume == game::player_prefs::kOff] = std::max(fastest_up[volume == game::player_prefs::kOff], head->velocity().y);
+                fastest_up[volume == game::player_prefs::kOff] =
+                    std::max(fastest_up[volume == game::player_prefs::kOff], head->velocity().y);
         }
     }
     EXPECT_GT(fastest_up[0], 3 * fastest_up[1]);

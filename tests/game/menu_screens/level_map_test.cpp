@@ -23,7 +23,7 @@ std::string item_name(int level) {
 }
 
 class LevelMap : public test_support::MenuSceneTest {
-protected:
+  protected:
     void open_map_with(int levelka, std::vector<int> stars = {}) {
         _menu::levelka = levelka;
         stars.resize(20, 0);
@@ -153,5 +153,6 @@ TEST_F(LevelMap, MapScrollingStopsAtItsBounds) {
     }
     m.ja_menu->transform().set_local_position(engine::Vec3{0, 100, 0});
     frames(1);
-    EXPECT_FLOAT_EQ(m.mapa->transform().local_position().y, -m.mapa_max_y) << "far off the map the edge holds";
+    EXPECT_FLOAT_EQ(m.mapa->transform().local_position().y, -m.mapa_max_y)
+        << "far off the map the edge holds";
 }

@@ -15,7 +15,7 @@ using game::_menu;
 namespace {
 
 class MainMenu : public test_support::MenuSceneTest {
-protected:
+  protected:
     engine::Vec2 anchored(const std::string& path) {
         return find(path).get_component<engine::RectTransform>()->anchored_position();
     }

@@ -12,7 +12,7 @@
 namespace {
 
 class MenuContracts : public test_support::MenuSceneTest {
-protected:
+  protected:
     std::vector<std::string> unmet(const std::string& scene) {
         auto built = engine::SceneLoader(engine::TypeRegistry::global())
                          .load_file(engine::SceneLoader::resolve_scene_file(scene), false);
@@ -38,7 +38,8 @@ TEST_F(MenuContracts, AMenuWithoutItsPartsIsReported) {
             if (line.find(text) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(mentions("Canvas: _menu needs the object \"Canvas/gramec\"")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(mentions("Canvas: _menu needs the object \"Canvas/gramec\""))
+        << ::testing::PrintToString(lines);
     EXPECT_TRUE(mentions("Canvas: _menu needs the object \"gramec_melodia\""));
     EXPECT_TRUE(mentions("preloader: preloader_skript needs the object \"Canvas/bar\" with UiImage"));
 }

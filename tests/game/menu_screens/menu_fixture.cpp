@@ -49,7 +49,9 @@ void MenuSceneTest::TearDown() {
     EngineTest::TearDown();
 }
 
-void MenuSceneTest::open(const std::string& scene) { engine_->scenes().load_now(scene); }
+void MenuSceneTest::open(const std::string& scene) {
+    engine_->scenes().load_now(scene);
+}
 
 void MenuSceneTest::restart(const std::string& scene) {
     engine_.reset();
@@ -81,7 +83,9 @@ engine::SceneObject& MenuSceneTest::find(const std::string& path) {
     return *found;
 }
 
-game::_menu& MenuSceneTest::menu() { return *find("Canvas").get_component<game::_menu>(); }
+game::_menu& MenuSceneTest::menu() {
+    return *find("Canvas").get_component<game::_menu>();
+}
 
 void MenuSceneTest::click(const std::string& path) {
     auto* button = find(path).get_component<engine::Button>();

@@ -25,7 +25,7 @@ class _menu;
 namespace test_support {
 
 class MenuSceneTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -55,7 +55,7 @@ protected:
     engine::RenderSystem* render_ = nullptr;
     std::unique_ptr<engine::RenderDevice> device_;
 
-private:
+  private:
     void add_systems();
 };
 

@@ -19,7 +19,7 @@ using game::_menu;
 namespace {
 
 class MenuRoad : public test_support::MenuSceneTest {
-protected:
+  protected:
     // Frames until the scene of that name is active (at most `limit` seconds).
     bool reach(const std::string& name, double limit = 6) {
         for (int i = 0; i < int(limit * 60) && scene().name() != name; ++i) frames(1);

@@ -12,7 +12,7 @@ using game::preloader_skript;
 
 namespace {
 class Preloader : public test_support::MenuSceneTest {
-protected:
+  protected:
     float bar() { return find("Canvas/bar").get_component<engine::UiImage>()->fill_amount(); }
     int frames_until_switch(int limit = 240) {
         for (int i = 1; i <= limit; ++i) {
@@ -35,7 +35,8 @@ TEST(PreloaderBar, ShowsThePaceUntilTheRealProgressIsKnownAndBehind) {
         {1.2f, 1.0f, 1.0f},
     };
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(preloader_skript::zobrazeny(c.fake, c.real, 0.2f), c.shown) << c.fake << " " << c.real;
+        EXPECT_FLOAT_EQ(preloader_skript::zobrazeny(c.fake, c.real, 0.2f), c.shown)
+            << c.fake << " " << c.real;
 }
 
 TEST_F(Preloader, AQuickTargetStillShowsTheBarFillingForAboutPointEightThreeSeconds) {

@@ -12,10 +12,11 @@ using nlohmann::json;
 namespace {
 
 class Abilities : public test_support::PlayerWorld {
-protected:
+  protected:
     // The pad's up: the vertical axis without the jump keys.
     void up(bool down) {
-        engine_->system<engine::InputSystem>()->inject(engine::GamepadButtonEvent{engine::GamepadButton::dpad_up, down});
+        engine_->system<engine::InputSystem>()->inject(
+            engine::GamepadButtonEvent{engine::GamepadButton::dpad_up, down});
     }
     float point_gravity(std::size_t i) { return move_controller::jelly->points()[i].body->gravity_scale(); }
 };

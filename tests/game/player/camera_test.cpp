@@ -15,7 +15,7 @@ using nlohmann::json;
 namespace {
 
 class CameraWork : public test_support::PlayerWorld {
-protected:
+  protected:
     engine::Camera& camera() { return *engine::Camera::main(scene()); }
     engine::Vec3 camera_at() { return camera().transform().position(); }
     float half_width() { return camera().orthographic_size() * camera().aspect(); }
@@ -27,7 +27,8 @@ TEST_F(CameraWork, ZoomAndBannerByLevelNumber) {
         float half_height;
         float raised;
     };
-    const Case cases[] = {{"player_test", 6, 0}, {"level001", 6, 0}, {"level002", 6.6f, 0.8f}, {"level014", 6.6f, 0.8f}};
+    const Case cases[] = {
+        {"player_test", 6, 0}, {"level001", 6, 0}, {"level002", 6.6f, 0.8f}, {"level014", 6.6f, 0.8f}};
     for (const Case& c : cases) {
         build(json::array({flat_ground(), player({0, 1.1f})}), c.scene_name);
         seconds(1);

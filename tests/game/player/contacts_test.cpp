@@ -23,7 +23,7 @@ using nlohmann::json;
 namespace {
 
 class Contacts : public test_support::PlayerWorld {
-protected:
+  protected:
     // A static box of the given name, for contacts made up in the test.
     engine::BoxCollider& box(const std::string& name) {
         engine::SceneObject& o = scene().create_object(name);
@@ -41,7 +41,8 @@ protected:
 TEST_F(Contacts, DrivingIntoAGroundWallTiltsTheBodyOntoIt) {
     // A wall tagged "poda" facing -x at x = 6, and one facing +x at x = -6.
     build(json::array({flat_ground(), ground("stena_prava", json::array({{6, 0}, {8, 0}, {8, 8}, {6, 8}})),
-                       ground("stena_lava", json::array({{-8, 0}, {-6, 0}, {-6, 8}, {-8, 8}})), player({0, 1.1f})}));
+                       ground("stena_lava", json::array({{-8, 0}, {-6, 0}, {-6, 8}, {-8, 8}})),
+                       player({0, 1.1f})}));
     settle();
     // Each drive runs until the body has turned onto the wall it heads for, and a little longer.
     auto drive = [this](engine::Key direction, float wall_angle) {
@@ -166,12 +167,14 @@ TEST_F(Contacts, DeathComesOnceAndBurstsUnlessInAPit) {
 }
 
 TEST_F(Contacts, GoalWhileInflatedDeflatesWithoutThePush) {
-    json goal = {{"name", "ciel"},
-                 {"position", {4, 1}},
-                 {"components", json::array({{{"type", "BoxCollider"}, {"size", {1, 2}}, {"trigger", true}}})}};
+    json goal = {
+        {"name", "ciel"},
+        {"position", {4, 1}},
+        {"components", json::array({{{"type", "BoxCollider"}, {"size", {1, 2}}, {"trigger", true}}})}};
     build(json::array({flat_ground(), goal, player({0, 1.1f})}));
     settle();
-    engine_->system<engine::InputSystem>()->inject(engine::GamepadButtonEvent{engine::GamepadButton::dpad_up, true});
+    engine_->system<engine::InputSystem>()->inject(
+        engine::GamepadButtonEvent{engine::GamepadButton::dpad_up, true});
     key(engine::Key::right, true);
     for (int i = 0; i < 240 && !_game::well_done_vybehlo; ++i) frames(1);
     ASSERT_TRUE(_game::well_done_vybehlo);

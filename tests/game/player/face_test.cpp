@@ -10,7 +10,7 @@ using nlohmann::json;
 namespace {
 
 class Face : public test_support::PlayerWorld {
-protected:
+  protected:
     float pupil() { return controller().zrenicka1->transform().rotation(); }
 };
 
@@ -29,7 +29,8 @@ TEST_F(Face, SteeringSlidesEyesAndMouthsWithinATenthOfASecond) {
 }
 
 TEST_F(Face, PupilsStareInsideTheRadiusAndRelaxBeyondTheBand) {
-    json target = {{"name", "cumil"}, {"components", json::array({{{"type", "cumil_skript"}, {"polomer", 5}}})}};
+    json target = {{"name", "cumil"},
+                   {"components", json::array({{{"type", "cumil_skript"}, {"polomer", 5}}})}};
     build(json::array({flat_ground(), target, player({0, 1.1f})}));
     settle();
     engine::SceneObject& t = *scene().find("cumil");
@@ -53,10 +54,11 @@ TEST_F(Face, PupilsStareInsideTheRadiusAndRelaxBeyondTheBand) {
 
 TEST_F(Face, FrownZoneIgnoresTheFirstSecond) {
     auto zone = [](float x) {
-        return json{{"name", "mracivec"},
-                    {"position", {x, 1}},
-                    {"components", json::array({{{"type", "BoxCollider"}, {"size", {2, 3}}, {"trigger", true}},
-                                                {{"type", "mracivec_skript"}, {"zaciatky_mien", {"SoftBody"}}}})}};
+        return json{
+            {"name", "mracivec"},
+            {"position", {x, 1}},
+            {"components", json::array({{{"type", "BoxCollider"}, {"size", {2, 3}}, {"trigger", true}},
+                                        {{"type", "mracivec_skript"}, {"zaciatky_mien", {"SoftBody"}}}})}};
     };
     build(json::array({flat_ground(), zone(0), player({0, 1.1f})}));
     seconds(1.5);

@@ -16,8 +16,14 @@ TEST(LandingTilt, AngleTurnsBodyUpOntoNormal) {
         float uhol;
     };
     const float s = std::sqrt(0.5f);
-    const Case cases[] = {{{0, 1}, 0},       {{1, 0}, -90},      {{-1, 0}, 90},    {{0, -1}, -180},
-                          {{-0.5f, 0.8660254f}, 30}, {{0.5f, 0.8660254f}, -30}, {{s, -s}, -135}, {{-s, -s}, 135}};
+    const Case cases[] = {{{0, 1}, 0},
+                          {{1, 0}, -90},
+                          {{-1, 0}, 90},
+                          {{0, -1}, -180},
+                          {{-0.5f, 0.8660254f}, 30},
+                          {{0.5f, 0.8660254f}, -30},
+                          {{s, -s}, -135},
+                          {{-s, -s}, 135}};
     for (const Case& c : cases) {
         EXPECT_NEAR(landing_tilt_angle(c.normal), c.uhol, 1e-3) << c.normal.x << "," << c.normal.y;
         // Whatever the sign juggling, the result must turn (0, 1) onto the normal.
@@ -40,7 +46,7 @@ TEST(LandingTilt, NeklopSidesForbidTheirFaces) {
         {false, false, false, true, {0, -1}, true},   // the underside is not the top
         {true, false, false, false, {0, -1}, false},  // ceiling under the block
         {true, false, false, false, {0, 1}, true},
-        {false, false, true, false, {1, 0}, false},   // right face: -90
+        {false, false, true, false, {1, 0}, false},  // right face: -90
         {false, false, true, false, {-1, 0}, true},
         {false, true, false, false, {-1, 0}, false},  // left face: +90
         {false, true, false, false, {1, 0}, true},

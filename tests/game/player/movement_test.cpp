@@ -20,7 +20,8 @@ TEST_F(Movement, TemplateSetsUpTheWholePlayer) {
     EXPECT_TRUE(mc.oko1 && mc.oko2 && mc.huba1 && mc.huba2 && mc.huba3 && mc.zrenicka1 && mc.zrenicka2);
     EXPECT_TRUE(mc.awe);
     EXPECT_TRUE(mc.lad_mat && mc.smirgel_mat);
-    EXPECT_TRUE(mc.ps && mc.suchanie && mc.pristatie && mc.nafuknutie && mc.hit1 && mc.hit2 && mc.hit3 && mc.balon);
+    EXPECT_TRUE(mc.ps && mc.suchanie && mc.pristatie && mc.nafuknutie && mc.hit1 && mc.hit2 && mc.hit3 &&
+                mc.balon);
     EXPECT_TRUE(mc.pw);
     EXPECT_TRUE(mc.pociatocne_nafuknutie);
     EXPECT_EQ(move_controller::jelly->points().size(), 17u);
@@ -28,7 +29,8 @@ TEST_F(Movement, TemplateSetsUpTheWholePlayer) {
     // The friction set-up leaves the underside points 11 to 15 on the template's material.
     for (const auto& point : move_controller::jelly->points()) {
         const std::string& name = point.object->name();
-        bool underside = name.size() > 2 && name.substr(name.size() - 2) >= "11" && name.substr(name.size() - 2) <= "15";
+        bool underside =
+            name.size() > 2 && name.substr(name.size() - 2) >= "11" && name.substr(name.size() - 2) <= "15";
         EXPECT_EQ(point.collider->shared_material() == mc.lad_mat, !underside) << name;
     }
 }
@@ -55,7 +57,7 @@ TEST_F(Movement, HoldingRightReachesTheCapQuickly) {
 namespace {
 
 class Jumping : public test_support::PlayerWorld {
-protected:
+  protected:
     void gamepad(engine::GamepadButton button, bool down) {
         engine_->system<engine::InputSystem>()->inject(engine::GamepadButtonEvent{button, down});
     }
@@ -162,9 +164,12 @@ TEST_F(Stability, PointsStayAboveGroundAndTheRingKeepsItsShape) {
             if (!move_controller::centrum_rb) continue;
             const engine::Vec2 centre_at = centre().position();
             for (const auto& point : move_controller::jelly->points()) {
-                lowest = std::min(lowest, point.body->position().y - point.collider->radius() * point.object->transform().lossy_scale().x);
+                lowest = std::min(lowest,
+                                  point.body->position().y -
+                                      point.collider->radius() * point.object->transform().lossy_scale().x);
                 if (point.body.get() != &centre())
-                    smallest_ring = std::min(smallest_ring, engine::distance(point.body->position(), centre_at));
+                    smallest_ring =
+                        std::min(smallest_ring, engine::distance(point.body->position(), centre_at));
             }
         }
         key(engine::Key::right, false);

@@ -28,13 +28,17 @@ void PlayerWorld::SetUp() {
 }
 
 json PlayerWorld::ground(const std::string& name, const json& outline) {
-    return {{"name", name},
-            {"tag", "poda"},
-            {"layer", "poda"},
-            {"components", json::array({{{"type", "Terrain"}, {"closed", true}, {"collider", true}, {"points", outline}}})}};
+    return {
+        {"name", name},
+        {"tag", "poda"},
+        {"layer", "poda"},
+        {"components",
+         json::array({{{"type", "Terrain"}, {"closed", true}, {"collider", true}, {"points", outline}}})}};
 }
 
-json PlayerWorld::flat_ground() { return ground("zem", json::array({{-60, -5}, {400, -5}, {400, 0}, {-60, 0}})); }
+json PlayerWorld::flat_ground() {
+    return ground("zem", json::array({{-60, -5}, {400, -5}, {400, 0}, {-60, 0}}));
+}
 
 json PlayerWorld::player(engine::Vec2 at) {
     return {{"template", "ja"}, {"name", "ja"}, {"position", {at.x, at.y}}};
@@ -53,7 +57,8 @@ void PlayerWorld::build(const json& objects, const std::string& scene_name) {
     all.push_back({{"name", "EventSystem"}});
     for (const json& o : objects) all.push_back(o);
     engine::SceneLoader loader(engine::TypeRegistry::global());
-    engine_->scenes().set_active(loader.load_json({{"name", scene_name}, {"objects", all}}, scene_name + ".json"));
+    engine_->scenes().set_active(
+        loader.load_json({{"name", scene_name}, {"objects", all}}, scene_name + ".json"));
 }
 
 void PlayerWorld::build_flat() {
@@ -61,11 +66,17 @@ void PlayerWorld::build_flat() {
     settle();
 }
 
-game::move_controller& PlayerWorld::controller() { return *scene().find_component<game::move_controller>(); }
+game::move_controller& PlayerWorld::controller() {
+    return *scene().find_component<game::move_controller>();
+}
 
-engine::RigidBody& PlayerWorld::centre() { return *game::move_controller::centrum_rb; }
+engine::RigidBody& PlayerWorld::centre() {
+    return *game::move_controller::centrum_rb;
+}
 
-game::Awesome2DCamera& PlayerWorld::camera_work() { return *scene().find_component<game::Awesome2DCamera>(); }
+game::Awesome2DCamera& PlayerWorld::camera_work() {
+    return *scene().find_component<game::Awesome2DCamera>();
+}
 
 void PlayerWorld::key(engine::Key k, bool down) {
     engine_->system<engine::InputSystem>()->inject(engine::KeyEvent{k, down});

@@ -22,7 +22,7 @@ class Awesome2DCamera;
 namespace test_support {
 
 class PlayerWorld : public EngineTest {
-protected:
+  protected:
     void SetUp() override;
 
     // A closed ground shape tagged and layered "poda" with the given outline (counter-clockwise).

@@ -20,7 +20,7 @@ using game::ovladanie_skript;
 namespace {
 
 class TouchButtons : public test_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine_->add_system<engine::InputSystem>(engine::InputSystemDesc{.read_devices = false});
@@ -73,16 +73,24 @@ TEST_F(TouchButtons, PressAndReleaseRulesPerTouch) {
     };
     const Case cases[] = {
         {"sliding from left onto up and lifting there keeps left",
-         {{"left_btn", TouchPhase::began, "L"}, {"up_btn", TouchPhase::moved, "LU"}, {"up_btn", TouchPhase::ended, "L"}}},
+         {{"left_btn", TouchPhase::began, "L"},
+          {"up_btn", TouchPhase::moved, "LU"},
+          {"up_btn", TouchPhase::ended, "L"}}},
         {"a still finger does not win its button back",
-         {{"right_btn", TouchPhase::began, "R"}, {"left_btn", TouchPhase::began, "L"},
-          {"right_btn", TouchPhase::stationary, "L"}, {"right_btn", TouchPhase::moved, "R"}}},
+         {{"right_btn", TouchPhase::began, "R"},
+          {"left_btn", TouchPhase::began, "L"},
+          {"right_btn", TouchPhase::stationary, "L"},
+          {"right_btn", TouchPhase::moved, "R"}}},
         {"lifting over nothing releases both pairs",
-         {{"right_btn", TouchPhase::began, "R"}, {"down_btn", TouchPhase::began, "RD"}, {nullptr, TouchPhase::ended, ""}}},
+         {{"right_btn", TouchPhase::began, "R"},
+          {"down_btn", TouchPhase::began, "RD"},
+          {nullptr, TouchPhase::ended, ""}}},
         {"a cancelled touch releases nothing",
          {{"up_btn", TouchPhase::began, "U"}, {nullptr, TouchPhase::cancelled, "U"}}},
         {"ending on the other pair's button keeps this pair",
-         {{"down_btn", TouchPhase::began, "D"}, {"left_btn", TouchPhase::ended, "D"}, {"up_btn", TouchPhase::ended, ""}}},
+         {{"down_btn", TouchPhase::began, "D"},
+          {"left_btn", TouchPhase::ended, "D"},
+          {"up_btn", TouchPhase::ended, ""}}},
     };
     for (const Case& c : cases) {
         input->resetuj_buttons();

@@ -11,8 +11,8 @@
 #include "game/player/Awesome2DCamera.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/move_controller.hpp"
-#include "game/player/respawn_jelly.hpp"
 #include "game/player/player_world.hpp"
+#include "game/player/respawn_jelly.hpp"
 
 using game::_game;
 using game::move_controller;
@@ -21,9 +21,11 @@ using nlohmann::json;
 namespace {
 
 class RespawnAndPickups : public test_support::PlayerWorld {
-protected:
+  protected:
     static json checkpoint(float x, float rotation = 0) {
-        return {{"template", "checkpoint"}, {"name", "respawn_" + std::to_string(int(x))}, {"position", {x, 1.2}},
+        return {{"template", "checkpoint"},
+                {"name", "respawn_" + std::to_string(int(x))},
+                {"position", {x, 1.2}},
                 {"rotation", rotation}};
     }
     static json at(const char* template_name, const std::string& name, float x, float y = 1.2f) {
@@ -58,7 +60,8 @@ TEST_F(RespawnAndPickups, AfterReaching57ThePlayerComesBackAt40WithTheScoreBanke
     move_controller::poloha_max_x = 57;
     _game::score = 12;
     _game::score_respawn = 5;
-    level(json::array({checkpoint(10), checkpoint(40), checkpoint(60), at("coin", "coin (1)", 30), at("coin", "coin (2)", 50)}));
+    level(json::array({checkpoint(10), checkpoint(40), checkpoint(60), at("coin", "coin (1)", 30),
+                       at("coin", "coin (2)", 50)}));
     EXPECT_NEAR(player_x(), 40, 0.5);
     EXPECT_EQ(_game::score, 5);
     EXPECT_FALSE(scene().find("coin (1)", true)->active_self()) << "taken before the checkpoint";
@@ -140,9 +143,12 @@ TEST_F(RespawnAndPickups, SpikesKillAndAPitStopsTheCamera) {
 }
 
 TEST_F(RespawnAndPickups, SignsLeftOfTheStartNeverShowAndTheTrailNeedsItsName) {
-    json trail = {{"name", "trajo"}, {"components", json::array({{{"type", "Terrain"}}, {{"type", "trajo_skript"}}})}};
-    json other = {{"name", "trajo2"}, {"components", json::array({{{"type", "Terrain"}}, {{"type", "trajo_skript"}}})}};
-    level(json::array({checkpoint(20), at("hint_sign", "behind", 10), at("hint_sign", "ahead", 30), trail, other}));
+    json trail = {{"name", "trajo"},
+                  {"components", json::array({{{"type", "Terrain"}}, {{"type", "trajo_skript"}}})}};
+    json other = {{"name", "trajo2"},
+                  {"components", json::array({{{"type", "Terrain"}}, {{"type", "trajo_skript"}}})}};
+    level(json::array(
+        {checkpoint(20), at("hint_sign", "behind", 10), at("hint_sign", "ahead", 30), trail, other}));
     EXPECT_FALSE(scene().find("behind", true)->active_self());
     EXPECT_TRUE(scene().find("ahead", true)->active_self());
     EXPECT_FALSE(scene().find("trajo2")->components().back()->enabled());

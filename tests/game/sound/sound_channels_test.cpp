@@ -22,15 +22,17 @@ using nlohmann::json;
 namespace {
 
 class SoundChannels : public test_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine_->add_system<engine::TweenSystem>();
         engine_->add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = true});
     }
     static json channel(const char* name, float volume, bool loop = false) {
-        return {{"name", name},
-                {"components", json::array({{{"type", "AudioSource"}, {"clip", name}, {"volume", volume}, {"loop", loop}}})}};
+        return {
+            {"name", name},
+            {"components",
+             json::array({{{"type", "AudioSource"}, {"clip", name}, {"volume", volume}, {"loop", loop}}})}};
     }
     static json toggle(const char* name) {
         return {{"name", name},
@@ -46,7 +48,8 @@ protected:
              toggle("music_toggle"),
              toggle("sound_fx_toggle")});
         engine::SceneLoader loader(engine::TypeRegistry::global());
-        engine_->scenes().set_active(loader.load_json({{"name", "sound_test"}, {"objects", objects}}, "sound_test.json"));
+        engine_->scenes().set_active(
+            loader.load_json({{"name", "sound_test"}, {"objects", objects}}, "sound_test.json"));
         frames(1);
     }
     game::PlaySound& player() { return *scene().find("gramec")->get_component<game::PlaySound>(); }

@@ -23,8 +23,8 @@
 #define ALC_7POINT1_SOFT 0x1506
 #define ALC_FORMAT_CHANNELS_SOFT 0x1990
 #define ALC_FORMAT_TYPE_SOFT 0x1991
-typedef ALCdevice*(*LPALCLOOPBACKOPENDEVICESOFT)(const ALCchar* device_name);
-typedef ALCboolean(*LPALCISRENDERFORMATSUPPORTEDSOFT)(ALCdevice* device, ALCsizei freq,
-                                                                   ALCenum channels, ALCenum type);
-typedef void(*LPALCRENDERSAMPLESSOFT)(ALCdevice* device, ALCvoid* buffer, ALCsizei samples);
+typedef ALCdevice* (*LPALCLOOPBACKOPENDEVICESOFT)(const ALCchar* device_name);
+typedef ALCboolean (*LPALCISRENDERFORMATSUPPORTEDSOFT)(ALCdevice* device, ALCsizei freq, ALCenum channels,
+                                                       ALCenum type);
+typedef void (*LPALCRENDERSAMPLESSOFT)(ALCdevice* device, ALCvoid* buffer, ALCsizei samples);
 #endif
