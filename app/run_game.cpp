@@ -2,6 +2,7 @@
 
 #include "app/engine_systems.hpp"
 #include "app/frame_limiter.hpp"
+#include "app/overview.hpp"
 #include "app/save_soak.hpp"
 #include "app/soak.hpp"
 
@@ -145,6 +146,7 @@ int run_game(const Options& options) {
     run_frames_in_browser(std::move(engine_owner), options);
 #endif
     try {
+        if (!options.overview.empty()) return write_overview(engine, options);
         return run_frames(engine, options);
     } catch (const std::exception& e) {
         // A fault inside a frame (a picture gone since start-up, say) ends the game in one line; saves
