@@ -31,7 +31,10 @@ constexpr const char* kSmallLevel = R"json({"name": "overview_fixture", "objects
 class Overview : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::path(::testing::TempDir()) / "overview";
+        // A folder per test: ctest runs them side by side.
+        folder_ =
+            fs::path(::testing::TempDir()) /
+            (std::string("overview-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder_);
         std::ofstream(scene_file()) << kSmallLevel;
     }
