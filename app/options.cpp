@@ -21,6 +21,8 @@ const char* usage() {
            "  --log               keep the log on (also WOBBLE_LOG=1)\n"
            "  --save-soak         save progress after every frame, printing each (kill test)\n"
            "  --soak SEED         a seeded random player plays, checking values and memory (soak)\n"
+           "  --overview FILE     draw the whole --scene level into one PNG and exit (headless)\n"
+           "  --overview-width PX its width, at most 8192 (the default)\n"
            "  --help              this text\n";
 }
 
@@ -79,6 +81,15 @@ ParseResult parse_options(int argc, char** argv) {
             if (!whole_number(o.frames)) return r;
         } else if (a == "--soak") {
             if (!whole_number(o.soak_seed)) return r;
+        } else if (a == "--overview") {
+            if (!value(o.overview)) return r;
+            o.headless = true;
+        } else if (a == "--overview-width") {
+            if (!whole_number(o.overview_width)) return r;
+            if (o.overview_width < 1 || o.overview_width > 8192) {
+                r.error = "--overview-width needs 1 to 8192 pixels";
+                return r;
+            }
         } else {
             r.error = "unknown option \"" + std::string(a) + "\"";
             return r;

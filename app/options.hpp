@@ -22,6 +22,8 @@ struct Options {
     std::string data_dir;    // where saved progress lives
     bool save_soak = false;  // save progress after every frame (scripts/kill-test)
     int soak_seed = -1;      // >= 0: a seeded random player drives the game (scripts/soak)
+    std::string overview;    // the whole level as one PNG, instead of playing
+    int overview_width = 8192;
 };
 
 // Returns the options, or an error message for a bad command line.

@@ -1,6 +1,7 @@
 #include "app/run_game.hpp"
 
 #include "app/game_run.hpp"
+#include "app/overview.hpp"
 #include "app/save_soak.hpp"
 #include "app/soak.hpp"
 
@@ -121,7 +122,8 @@ int run_game(const Options& options) {
 #endif
     int status = 1;
     try {
-        status = run_frames(engine, *run, options);
+        status =
+            options.overview.empty() ? run_frames(engine, *run, options) : write_overview(engine, options);
     } catch (const std::exception& e) {
         // A fault inside a frame (a picture gone since start-up, say) ends the game in one line; saves
         // are written whole or not at all, so nothing saved is lost, and the recording is kept.

@@ -254,8 +254,8 @@ Collision ContactTracker::make_collision(const Pair& pair, Collider& own, Collid
 }
 
 void ContactTracker::draw(PhysicsDebugDraw& out) const {
-    const Color point_color{1.0f, 0.3f, 0.3f, 1.0f};
-    const Color normal_color{1.0f, 0.9f, 0.2f, 1.0f};
+    const Color point_color = PhysicsDebugColors::contact_point;
+    const Color normal_color = PhysicsDebugColors::contact_normal;
     for (const auto& [key, pair] : pairs_) {
         if (pair.trigger) continue;
         for (b2Contact* contact : pair.contacts) {

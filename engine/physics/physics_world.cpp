@@ -10,6 +10,7 @@
 #include "engine/physics/collision_filter.hpp"
 #include "engine/physics/collision_matrix.hpp"
 #include "engine/physics/contact_tracker.hpp"
+#include "engine/physics/debug_shapes.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/rigid_body.hpp"
 
@@ -233,8 +234,10 @@ Collider* PhysicsWorld::overlap_point(Vec2 point, LayerMask mask, bool include_t
 }
 
 void PhysicsWorld::debug_draw(PhysicsDebugDraw& out) {
+    draw_debug_shapes(*world_, out);
+    // Box2D draws the joints; the shapes are ours, since its own picture does not tell triggers apart.
     Box2dDebugAdapter adapter(out);
-    adapter.SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
+    adapter.SetFlags(b2Draw::e_jointBit);
     world_->SetDebugDraw(&adapter);
     world_->DebugDraw();
     world_->SetDebugDraw(nullptr);

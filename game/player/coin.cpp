@@ -20,14 +20,6 @@ namespace game {
 float coin::pitch = 1;
 float coin::cas_puk = 0;
 
-namespace {
-
-bool named(const engine::SceneObject& object, const char* word) {
-    return object.name().find(word) != std::string::npos;
-}
-
-}  // namespace
-
 engine::TypeInfo coin::describe() {
     return engine::describe<coin>("coin")
         .field("min_vzd", &coin::min_vzd)
@@ -35,6 +27,14 @@ engine::TypeInfo coin::describe() {
         .class_field("pitch", &pitch)
         .class_field("cas_puk", &cas_puk)
         .reset_class_state(&coin::reset_class_state);
+}
+
+bool coin::counts_as_coin() const {
+    return object().name().find("coin") != std::string::npos;
+}
+
+bool coin::counts_as_star() const {
+    return object().name().find("hviezda") != std::string::npos;
 }
 
 void coin::reset_class_state() {
@@ -57,11 +57,11 @@ void coin::on_first_active() {
     particles = object().find("particles");
 
     const float x = transform().position().x;
-    if (named(object(), "coin") && ja && x < ja->transform().position().x) {
+    if (counts_as_coin() && ja && x < ja->transform().position().x) {
         engine::log::info("vypinam coin na lavo od respawnu");
         object().set_active(false);
     }
-    if (named(object(), "hviezda") && _game::stars > 0) {
+    if (counts_as_star() && _game::stars > 0) {
         engine::log::info("vypinam hviezdu - uz ju mam");
         object().set_active(false);
     }
@@ -98,8 +98,8 @@ void coin::count() {
     const float now = float(engine::Engine::current().time().time);
     pitch = now - cas_puk < 1 ? pitch + 0.1f : 1.0f;
     if (puk) puk->set_pitch(pitch);
-    const bool is_coin = named(object(), "coin");
-    const bool is_star = named(object(), "hviezda");
+    const bool is_coin = counts_as_coin();
+    const bool is_star = counts_as_star();
     if (is_coin) ++_game::score;
     if (is_star) ++_game::stars;
     if ((is_coin || is_star) && ps) {

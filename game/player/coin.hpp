@@ -43,6 +43,10 @@ class coin : public engine::Behaviour {
     static float pitch;
     static float cas_puk;
 
+    // What the object's name makes it (a level overview marks them by the same rule).
+    bool counts_as_coin() const;
+    bool counts_as_star() const;
+
     void on_first_active() override;
     void on_frame() override;
 

@@ -126,6 +126,8 @@ class move_controller : public engine::Behaviour {
     // Checks one ring point a frame for having passed through "poda" ground, and brings it back.
     void detekcia_zaseknutia();
     void dotyk_ciel();
+    // A collider whose object's name begins with "ciel" is the level's goal.
+    static bool is_goal(const engine::SceneObject& collider_object);
     // jama: a fall into a pit (no burst); zmen_sortinglayer: the burst pieces draw in front.
     void zomri(bool jama, bool zmen_sortinglayer);
     void cumenie();

@@ -48,9 +48,13 @@ float game_time() {
 
 }  // namespace
 
+bool move_controller::is_goal(const engine::SceneObject& collider_object) {
+    return collider_object.name().rfind("ciel", 0) == 0;
+}
+
 void move_controller::on_trigger_enter(engine::Collider& other) {
     if (level_over()) return;
-    if (other.object().name().rfind("ciel", 0) == 0) dotyk_ciel();
+    if (is_goal(other.object())) dotyk_ciel();
 }
 
 void move_controller::on_collision_begin(const engine::Collision& collision) {
