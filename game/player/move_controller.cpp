@@ -321,7 +321,7 @@ void move_controller::on_physics_step() {
 void move_controller::start_righting() {
     if (!centrum_rb) return;
     vyrovnavanie = true;
-    id_tween2 = engine::tween::rotate_to(centrum_rb->object(), 0, 0.4).on_complete([this] {
+    id_tween2 = engine::tween::rotate_to(centrum_rb->object(), 0, 0.4).owned_by(*this).on_complete([this] {
         ukludni();
         vyrovnavanie = false;
     });
