@@ -148,9 +148,10 @@ void move_controller::show(const engine::Ref<engine::SceneObject>& part, bool vi
     if (part) part->set_active(visible);
 }
 
+// A new player is named at once, so whatever starts in the same frame finds it, in any order; the
+// soft body, listed before the controller, has built its points by now.
 void move_controller::on_create() {
     jelly.reset(get_component<engine::SoftBody>());
-    // The previous player's body is gone with its scene; the soft body built this one's before us.
     centrum_rb.reset(jelly ? jelly->central_body() : nullptr);
     mrtvy = false;
     player_zones::reset();
@@ -314,7 +315,7 @@ void move_controller::on_physics_step() {
 
 void move_controller::set_up_body() {
     pociatocne_nafuknutie = true;
-    if (!centrum_rb) centrum_rb.reset(jelly->central_body());
+    if (!centrum_rb) centrum_rb.reset(jelly->central_body());  // a soft body listed after the controller
     // The body's orientation belongs to the landing tilt and the righting alone: contact friction
     // must not spin the central point (the soft body builds it free to turn).
     if (centrum_rb) centrum_rb->set_constraints(centrum_rb->constraints() | engine::kFreezeRotation);
