@@ -32,6 +32,7 @@ TypeInfo RigidBody::describe() {
         .field("constraints", &RigidBody::constraints_)
         .field("can_sleep", &RigidBody::can_sleep_)
         .field("bullet", &RigidBody::bullet_)
+        .field("move_kinematically", &RigidBody::move_kinematically_)
         .property("material", &RigidBody::material_name, &RigidBody::set_material_name)
         .property("velocity", &RigidBody::velocity, &RigidBody::set_velocity)
         .property("angular_velocity", &RigidBody::angular_velocity, &RigidBody::set_angular_velocity)
@@ -363,11 +364,30 @@ void RigidBody::teleport_to_transform() {
     synced_revision_ = transform().revision();
 }
 
+// The transform's new pose is where the body travels within this step; a move_position or
+// move_rotation asked for in code wins over it. Only what the hand changed moves, so a dynamic body
+// that is only carried along keeps turning by itself.
+void RigidBody::move_to_transform() {
+    const Vec2 position = transform().position2();
+    if (!has_move_position_ && position != written_position_) move_position(position);
+    const float angle = transform().rotation() * kDegToRad;
+    if (!has_move_rotation_ && std::abs(angle_towards(written_angle_, angle)) > 1e-6f) {
+        has_move_rotation_ = true;
+        move_rotation_target_ = angle;
+    }
+    synced_revision_ = transform().revision();
+}
+
 void RigidBody::before_step(float dt) {
     pre_step_velocity_ = {};
     pre_step_angular_velocity_ = 0;
     if (!body_ || !body_->IsEnabled()) return;
-    if (transform().revision() != synced_revision_) teleport_to_transform();
+    if (transform().revision() != synced_revision_) {
+        if (move_kinematically_)
+            move_to_transform();
+        else
+            teleport_to_transform();
+    }
     if (has_move_position_ || has_move_rotation_) {
         velocity_before_move_ = to_vec2(body_->GetLinearVelocity());
         angular_velocity_before_move_ = body_->GetAngularVelocity();

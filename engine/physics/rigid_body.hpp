@@ -1,9 +1,10 @@
 #pragma once
 // A body in its scene's physics world, on its scene object. The object's transform follows the
 // simulation after every step; moving the transform by hand (or any ancestor) teleports the body at
-// the next step. Colliders on this object and on children without a body of their own are its shapes.
-// Units: metres, seconds, kilograms; angles and angular velocities in degrees (counter-clockwise).
-// All setters work at any time, also before the body exists in the world (they apply on creation).
+// the next step, unless the body moves kinematically (see set_move_kinematically). Colliders on this object
+// and on children without a body of their own are its shapes. Units: metres, seconds, kilograms; angles and
+// angular velocities in degrees (counter-clockwise). All setters work at any time, also before the body
+// exists in the world (they apply on creation).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -112,6 +113,11 @@ class RigidBody : public Component {
     // same way for that step.
     void move_position(Vec2 world_position);
     void move_rotation(float degrees);
+    // On: a hand move of the transform (a tween, a follower, a move of an ancestor) becomes a
+    // kinematic move at the next step instead of a teleport, so what stands on the body rides along.
+    // Off by default: moved that way over a long distance, the body would sweep everything on its way.
+    bool moves_kinematically() const { return move_kinematically_; }
+    void set_move_kinematically(bool on) { move_kinematically_ = on; }
 
     // --- physics machinery ---
     void on_create() override;
@@ -132,6 +138,7 @@ class RigidBody : public Component {
     void apply_enabled_state();
     void apply_constraint_flags();
     void teleport_to_transform();
+    void move_to_transform();
     void attach_colliders_below();
     void release_attachments(bool deliver_ends);
 
@@ -145,6 +152,7 @@ class RigidBody : public Component {
     int constraints_ = kConstraintsNone;
     bool can_sleep_ = true;
     bool bullet_ = false;
+    bool move_kinematically_ = false;
     Vec2 initial_velocity_;
     float initial_angular_velocity_ = 0;
     std::shared_ptr<const PhysicsMaterial> material_;

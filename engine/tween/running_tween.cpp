@@ -121,11 +121,13 @@ bool RunningTween::run(std::function<void()> action) {
 }
 
 void RunningTween::advance(TweenClock now, TweenClock step) {
-    if (finished_ || (desc_.unscaled ? step.unscaled : step.scaled) <= 0) return;
-    if (attached_ && !object_) {  // destroyed: end without a word
+    if (finished_) return;
+    // Its object or its owner destroyed: end without a word, also while the game is paused.
+    if ((attached_ && !object_) || (desc_.owner && !*desc_.owner)) {
         finished_ = true;
         return;
     }
+    if ((desc_.unscaled ? step.unscaled : step.scaled) <= 0) return;
     double clock = desc_.unscaled ? now.unscaled - started_at_.unscaled : now.scaled - started_at_.scaled;
     if (!started_) {
         if (clock + kTimeEpsilon < desc_.delay) return;

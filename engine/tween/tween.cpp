@@ -1,5 +1,6 @@
 #include "engine/tween/tween.hpp"
 
+#include "engine/core/component.hpp"
 #include "engine/tween/tween_system.hpp"
 
 namespace engine {
@@ -33,6 +34,9 @@ Tween& Tween::ping_pong(int round_trips) {
 }
 Tween& Tween::unscaled() {
     return edit([](TweenDesc& d) { d.unscaled = true; });
+}
+Tween& Tween::owned_by(Component& owner) {
+    return edit([&](TweenDesc& d) { d.owner = Ref<Component>(&owner); });
 }
 Tween& Tween::orient_to_path() {
     return edit([](TweenDesc& d) { d.orient_to_path = true; });

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Component;
 class TweenSystem;
 
 class Tween {
@@ -29,6 +30,8 @@ class Tween {
     Tween& ping_pong(int round_trips = kForever);
     // Real time: keeps running while the game is paused by a time scale of 0.
     Tween& unscaled();
+    // Ends silently once `owner` is destroyed (see TweenDesc::owner).
+    Tween& owned_by(Component& owner);
     // Spline moves: the object's rotation follows the direction of travel.
     Tween& orient_to_path();
     // Actions; their contract is in tween_desc.hpp. Each replaces an earlier one of its kind.

@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/ref.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/spline.hpp"
 #include "engine/tween/tween_value.hpp"
 
 namespace engine {
 
+class Component;
 class SceneObject;
 
 // Never reused while the TweenSystem lives; 0 means "none".
@@ -55,6 +57,10 @@ struct TweenDesc {
     // The object the tween drives and is attached to: cancelling by object finds it, and its
     // destruction ends the tween silently. nullptr: attached to none (value tweens, delayed calls).
     SceneObject* object = nullptr;
+    // The component whose actions these are (usually the behaviour that started it, wherever the tween
+    // is attached): once it is destroyed, by its object going or by a scene swap, the tween ends
+    // silently, so an action that captured it never runs on a dead object. Unset: owned by no one.
+    std::optional<Ref<Component>> owner;
     TweenProperty property = TweenProperty::none;
     TweenValue to{};
     // Unset: the current value when the tween starts (after its delay).

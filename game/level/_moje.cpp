@@ -7,6 +7,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/render/camera.hpp"
 #include "game/level/log_skript.hpp"
 
 namespace game {
@@ -60,6 +62,17 @@ int _moje::level_number_of(const std::string& name) {
 
 int _moje::levelka_podla_sceny() {
     return level_number_of(engine::Engine::current().scenes().active_name());
+}
+
+bool _moje::on_screen(const engine::Transform& target, float offset) {
+    const engine::Camera* camera = engine::Camera::main(engine::Engine::current().scene());
+    if (!camera) return false;
+    const float h = camera->orthographic_size();
+    const float w = h * camera->aspect();
+    const engine::Vec2 c = camera->transform().position2();
+    const engine::Vec2 t = target.position2();
+    return (c.x + w) - t.x + offset > 0 && t.x - (c.x - w) + offset > 0 && (c.y + h) - t.y + offset > 0 &&
+           t.y - (c.y - h) + offset > 0;
 }
 
 double _moje::current_epoch_time() {

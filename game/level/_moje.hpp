@@ -27,6 +27,9 @@ class _moje {
     // "level007" gives 7; names not starting with "level", or containing "editor", give 0.
     static int levelka_podla_sceny();
     static int level_number_of(const std::string& scene_name);
+    // Whether the target's position lies strictly inside the main camera's view widened by `offset`
+    // world units on every side (a negative offset narrows it); false without a main camera.
+    static bool on_screen(const engine::Transform& target, float offset);
     // Collects a line for the on-screen log window while ukaz_logicko is on.
     static void log(const std::string& txt, bool vymaz_stare = false);
     // Seconds since 2021-01-01 00:00:00 UTC, millisecond resolution.

@@ -61,7 +61,7 @@ void _menu::levelky_prid() {
     nastav_levelky();
     if (play2) tw::move_anchored_y(play2->object(), 78, 0.2);
     if (back1)
-        tw::move_anchored_y(back1->object(), -70, 0.2).on_complete([this] {
+        tw::move_anchored_y(back1->object(), -70, 0.2).owned_by(*this).on_complete([this] {
             if (ja_spevak) ja_spevak->set_active(false);
         });
     if (levelky) levelky->set_anchored_position({levelky->anchored_position().x, 0});
@@ -76,7 +76,7 @@ void _menu::levelky_prid() {
             }
             engine::log::info(item->name());
             animuj_teren(*source);
-        });
+        }).owned_by(*this);
     }
 }
 
@@ -174,6 +174,7 @@ void _menu::chod(int item_index, bool hore) {
     if (!hore) std::reverse(points.begin(), points.end());
     engine::Ref<engine::SceneObject> guide_ref(guide);
     tw::move_spline(*guide, engine::Spline(route_through(points)), 0.07 * path->length())
+        .owned_by(*this)
         .on_update([this, guide_ref] {
             if (ja_menu && guide_ref) ja_menu->transform().set_position(guide_ref->transform().position());
         })
@@ -238,6 +239,7 @@ void _menu::animuj_teren(engine::Terrain& source) {
     grown.rebuild();
 
     tw::move_spline(*sef, engine::Spline(route_through(route)), 2)
+        .owned_by(*this)
         .on_update([this] {
             if (!teren || !teren2 || !sef || !uko1 || !uko2) return;
             auto& src = *teren;
@@ -285,7 +287,7 @@ void _menu::animuj_teren(engine::Terrain& source) {
             if (!zn) return;
             zn->transform().set_local_scale({0, 0});
             zn->set_active(true);
-            tw::scale(*zn, 0.5f, 0.5).delay(0.1).ease(Ease::out_elastic).on_complete([this] {
+            tw::scale(*zn, 0.5f, 0.5).delay(0.1).ease(Ease::out_elastic).owned_by(*this).on_complete([this] {
                 if (!zn) return;
                 zn->transform().set_local_rotation(zn->transform().local_rotation() - 30);
                 show(zn.get(), "sipka", true);

@@ -142,9 +142,10 @@ void Awesome2DCamera::turn_look_ahead(float k) {
         // Only the previous turn: the level controller on this camera has tweens of its own.
         engine::tween::cancel(look_ahead_tween);
         const float goal = facing_offset * float(d) * (1 + 0.1f * k * extra_zoom);
-        look_ahead_tween = engine::tween::value(object(), facing_offset2, goal, 1.2, [this](float v) {
-                               facing_offset2 = v;
-                           }).ease(engine::Ease::out_sine);
+        look_ahead_tween =
+            engine::tween::value(object(), facing_offset2, goal, 1.2, [this](float v) { facing_offset2 = v; })
+                .owned_by(*this)
+                .ease(engine::Ease::out_sine);
     }
     smer_zaloha = d;
 }

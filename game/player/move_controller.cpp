@@ -21,6 +21,7 @@
 #include "game/player/cumil_skript.hpp"
 #include "game/player/main_camera.hpp"
 #include "game/player/ovladanie_skript.hpp"
+#include "game/player/player_zones.hpp"
 #include "game/sound/PlaySound.hpp"
 
 namespace game {
@@ -52,7 +53,7 @@ void move_controller::reset_class_state() {
     nafuknutie_zakazane_vytahom = false;
     mrtvy = false;
     poloha_max_x = -99999;
-    vo_vode = false;
+    player_zones::reset();
 }
 
 engine::TypeInfo move_controller::describe() {
@@ -147,6 +148,15 @@ void move_controller::show(const engine::Ref<engine::SceneObject>& part, bool vi
     if (part) part->set_active(visible);
 }
 
+// A new player is named at once, so whatever starts in the same frame finds it, in any order; the
+// soft body, listed before the controller, has built its points by now.
+void move_controller::on_create() {
+    jelly.reset(get_component<engine::SoftBody>());
+    centrum_rb.reset(jelly ? jelly->central_body() : nullptr);
+    mrtvy = false;
+    player_zones::reset();
+}
+
 void move_controller::on_first_active() {
     set_up();
 }
@@ -154,8 +164,6 @@ void move_controller::on_first_active() {
 // Each lookup may stop the set-up: a template without its face, sounds or materials leaves the
 // controller without them.
 void move_controller::set_up() {
-    jelly.reset(get_component<engine::SoftBody>());
-
     engine::SceneObject* root = object().parent();
     if (!root) return;
     auto child_of = [root](const char* holder, const char* child) -> engine::SceneObject* {
@@ -187,9 +195,6 @@ void move_controller::set_up() {
 
     cumilovia.clear();
     for (cumil_skript* c : scene().find_components<cumil_skript>(true)) cumilovia.emplace_back(c);
-
-    vo_vode = false;
-    mrtvy = false;
 
     engine::SceneObject* gramec = object().find("gramec");
     if (!gramec) return;
@@ -249,7 +254,8 @@ void move_controller::on_frame() {
 
     if (input.key_pressed(engine::Key::g)) otoc_gravitaciu();
 
-    if (centrum_rb) {
+    // The stuck repair and the staring wait for the body's set-up at its first step.
+    if (centrum_rb && pociatocne_nafuknutie) {
         detekcia_zaseknutia();
         cumenie();
     }
@@ -272,25 +278,14 @@ void move_controller::try_jump() {
 }
 
 void move_controller::on_physics_step() {
+    player_zones::let_go_of_absent_zones();
     if (level_over() || !jelly) return;
     const float dt = float(engine::Time::kPhysicsStep);
 
-    if (!centrum_rb) {
-        centrum_rb.reset(jelly->central_body());
-        // The body's orientation belongs to the landing tilt and the righting alone: contact friction
-        // must not spin the central point (the soft body builds it free to turn).
-        if (centrum_rb) centrum_rb->set_constraints(centrum_rb->constraints() | engine::kFreezeRotation);
-        // The central point must reach the ground through the squashed ring for the landing tilt, so
-        // it passes through the ring points instead of holding them out as a solid core.
-        let_centre_through_ring();
-        if (!pociatocne_nafuknutie) {
-            pociatocne_nafuknutie = true;
-            nastav_trenie();
-            nafukni(0.9f);
-        }
-    } else {
+    if (!pociatocne_nafuknutie)
+        set_up_body();
+    else if (centrum_rb)
         rychlost = centrum_rb->velocity();
-    }
 
     play_balloon_squeak(dt);
     play_rubbing(dt);
@@ -318,10 +313,23 @@ void move_controller::on_physics_step() {
         start_righting();
 }
 
+void move_controller::set_up_body() {
+    pociatocne_nafuknutie = true;
+    if (!centrum_rb) centrum_rb.reset(jelly->central_body());  // a soft body listed after the controller
+    // The body's orientation belongs to the landing tilt and the righting alone: contact friction
+    // must not spin the central point (the soft body builds it free to turn).
+    if (centrum_rb) centrum_rb->set_constraints(centrum_rb->constraints() | engine::kFreezeRotation);
+    // The central point must reach the ground through the squashed ring for the landing tilt, so
+    // it passes through the ring points instead of holding them out as a solid core.
+    let_centre_through_ring();
+    nastav_trenie();
+    nafukni(0.9f);
+}
+
 void move_controller::start_righting() {
     if (!centrum_rb) return;
     vyrovnavanie = true;
-    id_tween2 = engine::tween::rotate_to(centrum_rb->object(), 0, 0.4).on_complete([this] {
+    id_tween2 = engine::tween::rotate_to(centrum_rb->object(), 0, 0.4).owned_by(*this).on_complete([this] {
         ukludni();
         vyrovnavanie = false;
     });

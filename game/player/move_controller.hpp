@@ -5,11 +5,13 @@
 // landing tilt, sounds, stuck repair, goal, death) and the face.
 //
 // Callbacks:
+//   on_create        makes this the player: jelly and centrum_rb name it at once, so whatever starts
+//                    in the same frame finds it; mrtvy and every zone flag start cleared.
 //   on_first_active  finds the face, sounds, materials, camera and staring targets; stops at the first
 //                    missing part (the template must hold them all).
 //   on_frame         input merge, walking dust, furthest x, jump, inflation rules, gravity flip, stuck
 //                    repair, staring. Nothing once the level is won or failed.
-//   on_physics_step  finds the central point (first step: friction and normal size), sounds, drive,
+//   on_physics_step  first step: the central point's set-up, friction and normal size; then sounds, drive,
 //                    press-down, face placement, airborne clocks, righting. Nothing once the level ended.
 //   contacts         forwarded by the soft body from its points, one per point and collider pair; they
 //                    arrive after the physics step that made them.
@@ -133,6 +135,7 @@ class move_controller : public engine::Behaviour {
     void cumenie();
     void zamrac_sa();
 
+    void on_create() override;
     void on_first_active() override;
     void on_frame() override;
     void on_physics_step() override;
@@ -144,6 +147,7 @@ class move_controller : public engine::Behaviour {
     bool level_over() const;
     static void show(const engine::Ref<engine::SceneObject>& part, bool visible);
     void set_up();
+    void set_up_body();
     void let_centre_through_ring();
     void merge_input();
     void try_jump();

@@ -28,10 +28,10 @@ void move_controller::inflation_rules() {
 }
 
 void move_controller::inflate() {
-    // A parachute that opened during the first 0.4 s of this inflation is applied again later. Attached
-    // to the jelly, so that a restart within those 0.4 s ends the call with the jelly.
+    // A parachute that opened during the first 0.4 s of this inflation is applied again later. Owned
+    // by the controller, so that a restart within those 0.4 s ends the call with the jelly.
     engine::tween::cancel(id_tween);
-    id_tween = engine::tween::call(object(), 0.4, [this] { gravitacia_nastavena = false; });
+    id_tween = engine::tween::call(object(), 0.4, [this] { gravitacia_nastavena = false; }).owned_by(*this);
     nafuknuty = true;
     nafukni(kInflatedSize);
     show(huba1, false);
@@ -59,7 +59,7 @@ void move_controller::show_mouth_after_deflation() {
 
 void move_controller::nafukni(float k) {
     moznost_nafuknutia = false;
-    engine::tween::call(object(), 0.25, [this] { moznost_nafuknutia = true; });
+    engine::tween::call(object(), 0.25, [this] { moznost_nafuknutia = true; }).owned_by(*this);
     if (!jelly) return;
     engine::tween::scale(jelly->object(), Vec2{k, k}, kResizeTime);
     // The outline points grow more than the body when inflating and shrink more when deflating.

@@ -14,7 +14,7 @@ engine::TypeInfo mracivec_skript::describe() {
 }
 
 void mracivec_skript::on_first_active() {
-    engine::tween::call(object(), 1.0, [this] { detekcia_zapnuta = true; });
+    engine::tween::call(object(), 1.0, [this] { detekcia_zapnuta = true; }).owned_by(*this);
 }
 
 void mracivec_skript::on_trigger_enter(engine::Collider& other) {

@@ -105,6 +105,36 @@ TEST_F(PhysicsTest, KinematicMoveReachesItsPoseWithinTheStepAndPushes) {
     EXPECT_GT(crate.transform().position2().x, 1.5f);  // shoved along, not tunnelled through
 }
 
+// A platform moved by hand, speeding up gently to 1 unit/s, with a crate resting on it.
+TEST_F(PhysicsTest, WhatStandsOnABodyMovedKinematicallyByHandRidesAlong) {
+    for (bool kinematic_moves : {true, false}) {
+        SceneObject& platform = object_at(kinematic_moves ? "marked" : "plain", {0, 0});
+        body(platform, BodyType::kinematic).set_move_kinematically(kinematic_moves);
+        platform.add_component<BoxCollider>().set_size({6, 0.5f});
+        SceneObject& crate = object_at("crate", {0, 0.5f});
+        body(crate);
+        crate.add_component<BoxCollider>().set_size({0.5f, 0.5f});
+        steps(25);  // settled
+        const float offset = crate.transform().position2().x - platform.transform().position2().x;
+        float x = 0, speed = 0;
+        for (int i = 0; i < 100; ++i) {
+            speed = std::min(1.0f, speed + 0.02f);
+            x += speed * 0.02f;
+            platform.transform().set_position(Vec2{x, 0});
+            steps(1);
+            ASSERT_NEAR(platform.transform().position2().x, x, 1e-5f) << "lands where the hand put it";
+        }
+        const float drift = crate.transform().position2().x - platform.transform().position2().x - offset;
+        if (kinematic_moves)
+            EXPECT_NEAR(drift, 0, 0.01f);
+        else
+            EXPECT_LT(drift, -x + 0.1f) << "teleported out from under the crate";
+        scene().destroy(platform);
+        scene().destroy(crate);
+        steps(1);
+    }
+}
+
 TEST_F(PhysicsTest, SimulatedOffFreezesStateAndTypeSwitchesAtRunTime) {
     CircleCollider& c = ball("ball", {0, 10});
     RigidBody& rb = *c.get_component<RigidBody>();

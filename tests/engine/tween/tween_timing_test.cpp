@@ -269,6 +269,49 @@ TEST_F(TweenTest, DestroyedObjectEndsItsTweensSilently) {
     EXPECT_EQ(tweens().count(), 0u);
 }
 
+// When first active, starts a 0.2 s delayed call attached to no object that reads the timer itself.
+class Timer : public engine::Behaviour {
+  public:
+    static engine::TypeInfo describe() { return engine::describe<Timer>("Timer"); }
+    static inline std::vector<std::string> rang;  // class-wide: outlives every timer
+    std::string label;
+    void on_first_active() override {
+        tween::call(0.2, [this] { rang.push_back(label); }).owned_by(*this);
+    }
+};
+
+TEST_F(TweenTest, RestartWithinADelayDropsTheOldSceneOwnersCalls) {
+    Timer::rang.clear();
+    make().add_component<Timer>().label = "first";
+    run_for(0.1);
+    // The restart: a fresh copy of the scene replaces the running one within the delay.
+    auto copy = std::make_unique<engine::Scene>("copy");
+    copy->create_object("o").add_component<Timer>().label = "copy";
+    engine_->scenes().set_active(std::move(copy));
+    run_for(0.4);
+    EXPECT_EQ(Timer::rang, (std::vector<std::string>{"copy"}));
+    EXPECT_EQ(tweens().count(), 0u);
+}
+
+TEST_F(TweenTest, DestroyedOwnerEndsTweensAttachedElsewhereEvenWhilePaused) {
+    auto& owner = make("owner").add_component<Timer>();
+    auto& driven = make("driven");
+    int actions = 0;
+    tween::move_local_x(driven, 10, 0.5).owned_by(owner).on_complete([&] { ++actions; });
+    tween::call(driven, 0.3, [&] { ++actions; }).owned_by(owner);
+    frames(3);
+    engine_->set_time_scale(0);
+    scene().destroy(owner.object());
+    frames(2);
+    EXPECT_EQ(tweens().count(), 0u);  // gone at once, not left waiting for the game to resume
+    engine_->set_time_scale(1);
+    run_for(1);
+    EXPECT_EQ(actions, 0);
+    const float x = driven.transform().local_position().x;
+    EXPECT_GT(x, 0);  // it had moved and simply stopped there
+    EXPECT_LT(x, 10);
+}
+
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     auto& o = make();
     bool started = false;

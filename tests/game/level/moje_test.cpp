@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "game/level/_moje.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -62,4 +64,41 @@ TEST(Moje, LogCollectsOnlyWhenSwitchedOn) {
     _moje::log("fresh", true);
     EXPECT_EQ(_moje::log_str, "fresh");
     _moje::reset_class_state();
+}
+
+class MojeView : public test_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Screen::set_size(1000, 500);  // aspect 2
+        engine::SceneObject& camera = scene().create_object("Main Camera");
+        camera.set_tag("MainCamera");
+        camera.transform().set_position(engine::Vec3{2, 1, -10});
+        camera.add_component<engine::Camera>().set_orthographic_size(4);  // view x -6..10, y -3..5
+    }
+    void TearDown() override {
+        engine::Screen::set_size(1280, 720);
+        EngineTest::TearDown();
+    }
+    bool seen(engine::Vec2 at, float offset) {
+        engine::SceneObject& target = scene().create_object("target");
+        target.transform().set_position(engine::Vec3{at.x, at.y, 0});
+        return _moje::on_screen(target.transform(), offset);
+    }
+};
+
+TEST_F(MojeView, OnScreenIsStrictlyInsideTheWidenedView) {
+    struct Case {
+        engine::Vec2 at;
+        float offset;
+        bool seen;
+    };
+    const Case cases[] = {
+        {{2, 1}, 0, true},      {{9.9f, 4.9f}, 0, true}, {{10, 1}, 0, false},  // right edge
+        {{-6, 1}, 0, false},    {{2, 5}, 0, false},      {{2, -3}, 0, false},  // left, top, bottom edges
+        {{10.5f, 1}, 1, true},  {{2, -3.9f}, 1, true},   {{11, 1}, 1, false},  // widened: edge moves out
+        {{9.5f, 1}, -1, false}, {{8.5f, 1}, -1, true},                         // narrowed
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(seen(c.at, c.offset), c.seen) << c.at.x << ", " << c.at.y << " offset " << c.offset;
 }
