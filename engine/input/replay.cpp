@@ -9,7 +9,7 @@
 namespace engine {
 
 Replay read_replay(const std::string& file) {
-    const nlohmann::json doc = read_json_file(file);
+    const nlohmann::json doc = read_json_file(file, kReplayFileLimit);
     Replay replay;
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array())
         throw LoadError(file + ": a replay needs a list \"events\"");
