@@ -1,11 +1,13 @@
 #include "engine/core/scene_loader.hpp"
 
+#include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <unordered_map>
 
+#include "engine/core/bounded_file.hpp"
 #include "engine/core/field_codec.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/paths.hpp"
@@ -16,13 +18,19 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-Json read_json_file(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file + ": cannot open file");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+Json read_json_file(const std::string& file, std::size_t max_bytes) {
+    FileText read = read_bounded_file(file, max_bytes);
+    if (read.state != FileText::State::read) throw LoadError(file + ": " + read.reason);
+    // Anything that walks a parsed document recurses; a bound on its depth keeps that off the stack's
+    // edge whatever the file holds.
+    auto bounded_depth = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > SceneLoader::kMaxJsonNesting)
+            throw LoadError(file + ": nested deeper than " + std::to_string(SceneLoader::kMaxJsonNesting) +
+                            " levels");
+        return true;
+    };
     try {
-        return Json::parse(buffer.str());
+        return Json::parse(read.text, bounded_depth);
     } catch (const Json::parse_error& e) {
         throw LoadError(file + ": invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
     } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e400
@@ -44,6 +52,36 @@ struct PendingReference {
     std::string where;
 };
 
+// An object's world values, worked out in double from its parent's; Transform does the same in float.
+struct Placement {
+    double x = 0, y = 0, z = 0, rotation = 0, scale_x = 1, scale_y = 1;
+    // The larger of the local offset's parts once scaled by the parent, which Transform holds in float.
+    double offset = 0;
+
+    static Placement of(const Transform& t) {
+        const Vec3 p = t.position();
+        const Vec2 s = t.lossy_scale();
+        return {p.x, p.y, p.z, t.rotation(), s.x, s.y, 0};
+    }
+    Placement place(const Transform& child) const {
+        const Vec3 local = child.local_position();
+        const double ox = local.x * scale_x, oy = local.y * scale_y;
+        const double c = std::cos(rotation * double(kDegToRad)), s = std::sin(rotation * double(kDegToRad));
+        return {x + ox * c - oy * s,
+                y + ox * s + oy * c,
+                z + local.z,
+                std::fmod(rotation + child.local_rotation(), 360.0),
+                scale_x * child.local_scale().x,
+                scale_y * child.local_scale().y,
+                std::max(std::abs(ox), std::abs(oy))};
+    }
+    bool fits_a_float() const {
+        for (double v : {x, y, z, rotation, scale_x, scale_y, offset})
+            if (!(std::abs(v) <= FLT_MAX)) return false;
+        return true;
+    }
+};
+
 // Builds one file's objects. Errors carry "file: object "path": component T: field "f": ...".
 class Builder : public FieldContext {
   public:
@@ -61,8 +99,9 @@ class Builder : public FieldContext {
         if (desc.contains("template")) return build_template_instance(desc, parent);
 
         std::string name = desc.contains("name") ? string_value(desc["name"], "name") : "object";
-        SceneObject& object = scene_.create_object(name, parent);
         object_path_.push_back(name);
+        check_room_for_object(parent);
+        SceneObject& object = scene_.create_object(name, parent);
         apply_object_settings(object, desc);
         if (desc.contains("components")) apply_components(object, desc["components"], false);
         if (desc.contains("children")) build_children(object, desc["children"]);
@@ -89,23 +128,42 @@ class Builder : public FieldContext {
     }
 
     // Every value may fit a float while their product does not (a far position under a large scale);
-    // such a placement would reach the physics as infinity. Checks the objects from index first on;
-    // inside tells which template they came from, if any.
+    // such a placement would reach the physics as infinity. Checks the objects from index first on,
+    // parents before children, each placed from its parent's values in one pass (asking every object
+    // for its world values would walk all its ancestors again and again); inside tells which template
+    // they came from, if any.
     void check_world_placements(std::size_t first, const std::string& inside = {}) const {
         const auto& objects = scene_.objects();
+        std::unordered_map<const Transform*, Placement> placed;
+        placed.reserve(objects.size() - first);
         for (std::size_t i = first; i < objects.size(); ++i) {
             const Transform& t = objects[i]->transform();
-            const Vec3 p = t.position();
-            const Vec2 s = t.lossy_scale();
-            for (float v : {p.x, p.y, p.z, t.rotation(), s.x, s.y})
-                if (!std::isfinite(v))
-                    throw LoadError(file_ + inside + ": object \"" + objects[i]->path() +
-                                    "\": its place in the world is beyond a float's range");
+            Placement parent;
+            if (const Transform* p = t.parent()) {
+                auto it = placed.find(p);
+                parent = it != placed.end() ? it->second : Placement::of(*p);
+            }
+            const Placement world = parent.place(t);
+            if (!world.fits_a_float())
+                throw LoadError(file_ + inside + ": object \"" + objects[i]->path() +
+                                "\": its place in the world is beyond a float's range");
+            placed.emplace(&t, world);
         }
     }
 
   private:
     [[noreturn]] void fail(const std::string& what) const { throw LoadError(where() + ": " + what); }
+
+    // Deep trees would exhaust the stack of the recursive build, and nested templates multiply into
+    // more objects than the memory holds: both are load errors long before that.
+    void check_room_for_object(const SceneObject* parent) {
+        if (++created_ > SceneLoader::kMaxObjects)
+            fail("more than " + std::to_string(SceneLoader::kMaxObjects) + " objects in one load");
+        int depth = 1;
+        for (const Transform* p = parent ? &parent->transform() : nullptr; p; p = p->parent())
+            if (++depth > SceneLoader::kMaxDepth)
+                fail("nested deeper than " + std::to_string(SceneLoader::kMaxDepth) + " objects");
+    }
 
     std::string where() const {
         std::string w = file_;
@@ -296,6 +354,7 @@ class Builder : public FieldContext {
     std::string field_;
     SceneObject* base_ = nullptr;
     std::vector<PendingReference> pending_;
+    std::size_t created_ = 0;
 };
 
 std::mutex& template_mutex() {

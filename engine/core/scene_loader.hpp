@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_file.hpp"
+
 namespace engine {
 
 class Scene;
@@ -45,11 +47,17 @@ class SceneLoader {
     static std::shared_ptr<const nlohmann::json> read_template(const std::string& name);
     static void clear_template_cache();
 
+    // Bounds of one load: objects nested deeper or more objects in all fail with a LoadError, as do
+    // files whose JSON nests deeper.
+    static constexpr int kMaxDepth = 256;
+    static constexpr std::size_t kMaxObjects = 100000;
+    static constexpr int kMaxJsonNesting = 1024;
+
   private:
     const TypeRegistry& registry_;
 };
 
-// Parses a JSON file; errors name the file and the byte position.
-nlohmann::json read_json_file(const std::string& file);
+// Parses a JSON file, a regular file of at most max_bytes; errors name the file and the byte position.
+nlohmann::json read_json_file(const std::string& file, std::size_t max_bytes = kSceneFileLimit);
 
 }  // namespace engine

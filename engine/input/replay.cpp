@@ -96,7 +96,7 @@ std::string event_line(int frame, const InputEvent& event) {
 }  // namespace
 
 Replay read_replay(const std::string& file) {
-    const json doc = read_json_file(file);
+    const json doc = read_json_file(file, kReplayFileLimit);
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array())
         throw LoadError(file + ": a replay needs a list \"events\"");
     Replay replay;
