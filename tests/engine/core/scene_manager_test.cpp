@@ -90,3 +90,35 @@ TEST_F(EngineTest, HeldLoadIsAbandonedWhenItsSceneIsReplaced) {
     EXPECT_EQ(engine_->scenes().active_name(), "second");
     EXPECT_EQ(std::count(Probe::events.begin(), Probe::events.end(), "newcomer:create"), 1);
 }
+
+TEST_F(EngineTest, RepeatableTimingSettlesABackgroundLoadAtTheEndOfTheFrameThatStartedIt) {
+    engine_->scenes().set_repeatable_timing(true);
+    engine_->scenes().load_now("basic");
+    auto held = engine_->scenes().load_async("second", false);
+    // However fast the worker is, nothing of it shows before the frame ends.
+    EXPECT_FALSE(held->prepared());
+    EXPECT_EQ(held->progress(), 0.0f);
+    frames(1);
+    EXPECT_TRUE(held->prepared());
+    EXPECT_FLOAT_EQ(held->progress(), 0.9f);
+    held->set_allow_activation(true);
+    frames(1);
+    EXPECT_EQ(engine_->scenes().active_name(), "second");
+
+    auto released = engine_->scenes().load_async("basic");
+    frames(1);
+    EXPECT_EQ(engine_->scenes().active_name(), "basic")
+        << "a load released from the start swaps in its first frame";
+}
+
+TEST_F(EngineTest, ASwappedInSceneStartsItsPhysicsClockAfresh) {
+    engine_->scenes().load_now("basic");
+    engine_->run_frame(0.035);  // one step, 0.015 s left over
+    engine_->scenes().load("second");
+    engine_->run_frame(0.001);  // swaps at its end
+    const Probe& newcomer = *scene().find("newcomer")->get_component<Probe>();
+    engine_->run_frame(0.019);
+    EXPECT_EQ(newcomer.steps, 0) << "the old scene's left-over time does not step the new one";
+    engine_->run_frame(0.001);
+    EXPECT_EQ(newcomer.steps, 1);
+}

@@ -21,6 +21,14 @@ std::string replay_file(const std::string& name) {
     return file;
 }
 
+std::string first_difference(const nlohmann::json& a, const nlohmann::json& b) {
+    const nlohmann::json patch = nlohmann::json::diff(a, b);
+    if (patch.empty()) return "";
+    const nlohmann::json::json_pointer where(patch[0]["path"].get<std::string>());
+    return patch[0]["path"].get<std::string>() + ": " + (a.contains(where) ? a[where].dump() : "nothing") +
+           " against " + (b.contains(where) ? b[where].dump() : "nothing");
+}
+
 void ReplayRunTest::SetUp() {
     EngineTest::SetUp();
     engine::paths::set_data_dir(WOBBLE_TEST_DATA_DIR);

@@ -47,5 +47,7 @@ class ReplayRunTest : public EngineTest {
 };
 
 std::string replay_file(const std::string& name);
+// Where two dumps first differ (a JSON pointer and the two values), or "" when they are equal.
+std::string first_difference(const nlohmann::json& a, const nlohmann::json& b);
 
 }  // namespace test_support
