@@ -1,5 +1,6 @@
 #include "app/engine_systems.hpp"
 
+#include "app/developer_tools.hpp"
 #include "app/drawing.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -25,6 +26,7 @@ void add_engine_systems(engine::Engine& engine, const Options& options) {
     engine.add_system<engine::ServicesSystem>();
     add_drawing(engine, options);
     engine.add_system<engine::UiSystem>();
+    if (!options.headless) add_developer_tools(engine);
 }
 
 }  // namespace app

@@ -1,0 +1,12 @@
+#include "app/developer_tools.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/devtools/physics_overlay.hpp"
+
+namespace app {
+
+void add_developer_tools(engine::Engine& engine) {
+    engine.add_system<engine::PhysicsOverlay>(engine::Key::f1);
+}
+
+}  // namespace app

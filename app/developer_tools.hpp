@@ -1,0 +1,12 @@
+#pragma once
+// The level maker's keys in the windowed game: F1 shows and hides the physics debug picture.
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Add them after the interface system: they draw over it.
+void add_developer_tools(engine::Engine& engine);
+
+}  // namespace app
