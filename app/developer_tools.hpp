@@ -1,5 +1,6 @@
 #pragma once
-// The level maker's keys in the windowed game: F1 shows and hides the physics debug picture.
+// The level maker's keys in the windowed game: F1 shows and hides the physics debug picture, F5
+// reloads the scene file from disk, keeping the player ("ja/SoftBody") where it was.
 namespace engine {
 class Engine;
 }
