@@ -1,5 +1,6 @@
 #include "app/engine_systems.hpp"
 
+#include "app/developer_tools.hpp"
 #include "app/drawing.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -23,6 +24,7 @@ void add_engine_systems(engine::Engine& engine, const Options& options, engine::
     engine.add_system<engine::ServicesSystem>();
     add_drawing(engine, options, screen);
     engine.add_system<engine::UiSystem>();
+    if (!options.headless) add_developer_tools(engine);
 }
 
 }  // namespace app

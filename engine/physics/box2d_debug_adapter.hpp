@@ -1,6 +1,9 @@
 #pragma once
-// Box2D's debug drawing interface forwarded to ours.
+// Box2D's debug drawing interface forwarded to ours, optionally all in one colour (Box2D's own joint
+// pictures mix several).
 #include <box2d/box2d.h>
+
+#include <optional>
 
 #include "engine/physics/physics_debug_draw.hpp"
 
@@ -8,7 +11,8 @@ namespace engine {
 
 class Box2dDebugAdapter : public b2Draw {
   public:
-    explicit Box2dDebugAdapter(PhysicsDebugDraw& out) : out_(out) {}
+    explicit Box2dDebugAdapter(PhysicsDebugDraw& out, std::optional<Color> only = std::nullopt)
+        : out_(out), only_(only) {}
     void DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;
     void DrawSolidPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;
     void DrawCircle(const b2Vec2& center, float radius, const b2Color& color) override;
@@ -19,7 +23,10 @@ class Box2dDebugAdapter : public b2Draw {
     void DrawPoint(const b2Vec2& p, float size, const b2Color& color) override;
 
   private:
+    Color color_of(const b2Color& c) const;
+
     PhysicsDebugDraw& out_;
+    std::optional<Color> only_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/physics/contact_tracker.hpp"
 #include "engine/physics/debug_shapes.hpp"
 #include "engine/physics/joint.hpp"
+#include "engine/physics/physics_debug_draw.hpp"
 #include "engine/physics/rigid_body.hpp"
 
 namespace engine {
@@ -236,7 +237,7 @@ Collider* PhysicsWorld::overlap_point(Vec2 point, LayerMask mask, bool include_t
 void PhysicsWorld::debug_draw(PhysicsDebugDraw& out) {
     draw_debug_shapes(*world_, out);
     // Box2D draws the joints; the shapes are ours, since its own picture does not tell triggers apart.
-    Box2dDebugAdapter adapter(out);
+    Box2dDebugAdapter adapter(out, PhysicsDebugColors::joint);
     adapter.SetFlags(b2Draw::e_jointBit);
     world_->SetDebugDraw(&adapter);
     world_->DebugDraw();
