@@ -8,8 +8,8 @@
 //     next update, or, when started inside an update (from an action), at the update after; so a
 //     zero-length tween never ends at once.
 //   - Within an update tweens advance, and their actions run, in the order they were started.
-//   - Cancelling (by id, by object, or all) runs no action. A tween whose object has been destroyed
-//     ends silently.
+//   - Cancelling (by id, by object, or all) runs no action. A tween whose object or owner has been
+//     destroyed ends silently, also while the game is paused.
 #include <cstddef>
 #include <vector>
 

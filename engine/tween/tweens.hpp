@@ -2,7 +2,7 @@
 // Tweens and delayed calls for game code: timed interpolations of an object's placement, alpha,
 // colour or any value, each started in one statement and shaped through the returned Tween:
 //   tween::scale(button, {3, 3}, 0.5).ease(Ease::out_elastic).delay(1.8).on_start([] { play("puk3"); });
-//   tween::call(go, 0.4, [this] { gravity_set = false; });
+//   tween::call(go, 0.4, [this] { gravity_set = false; }).owned_by(*this);
 //   tween::cancel(go);
 // They run in the current Engine's TweenSystem (which must have been added), on the main thread, once
 // per frame in the tween stage; see tween_system.hpp for ordering and tween_desc.hpp for the actions.

@@ -52,6 +52,11 @@ class SharedPlayerState : public test_support::PlayerWorld {
         return z;
     }
     void over_blob(TestZone& z) { place(z, centre().position()); }
+    TestZone& zone_over_blob(const std::string& name, ZoneKind kind) {
+        TestZone& z = zone(name, kind);
+        over_blob(z);
+        return z;
+    }
     void off_blob(TestZone& z) { place(z, {away, 0}); }
     void place(TestZone& z, engine::Vec2 at) {
         z.transform().set_position(at);
@@ -86,10 +91,8 @@ TEST_F(SharedPlayerState, EachKindHoldsWhileAnyOfItsZonesHoldsThePlayer) {
 
 TEST_F(SharedPlayerState, KindsAreCountedApart) {
     build_flat();
-    TestZone& water = zone("voda", ZoneKind::water);
-    TestZone& lift = zone("vytah", ZoneKind::inflation_ban);
-    over_blob(water);
-    over_blob(lift);
+    TestZone& water = zone_over_blob("voda", ZoneKind::water);
+    zone_over_blob("vytah", ZoneKind::inflation_ban);
     off_blob(water);
     EXPECT_FALSE(move_controller::vo_vode);
     EXPECT_TRUE(move_controller::nafuknutie_zakazane_vytahom);
@@ -112,12 +115,8 @@ TEST_F(SharedPlayerState, NoTiltSettingsComeFromTheLatestZoneStillHoldingThePlay
 
 TEST_F(SharedPlayerState, AZoneSwitchedOffOrDestroyedLetsGo) {
     build_flat();
-    TestZone& off = zone("off", ZoneKind::water);
-    TestZone& gone = zone("gone", ZoneKind::inflation_ban);
-    over_blob(off);
-    over_blob(gone);
-    off.object().set_active(false);
-    scene().destroy(gone.object());
+    zone_over_blob("off", ZoneKind::water).object().set_active(false);
+    scene().destroy(zone_over_blob("gone", ZoneKind::inflation_ban).object());
     frames(2);
     EXPECT_FALSE(move_controller::vo_vode);
     EXPECT_FALSE(move_controller::nafuknutie_zakazane_vytahom);
@@ -125,10 +124,8 @@ TEST_F(SharedPlayerState, AZoneSwitchedOffOrDestroyedLetsGo) {
 
 TEST_F(SharedPlayerState, ANewPlayerStartsOutsideEveryZone) {
     build_flat();
-    TestZone& lift = zone("vytah", ZoneKind::inflation_ban);
-    TestZone& tilt = zone("neklopic", ZoneKind::no_tilt, 45, true);
-    over_blob(lift);
-    over_blob(tilt);
+    zone_over_blob("vytah", ZoneKind::inflation_ban);
+    over_blob(zone("neklopic", ZoneKind::no_tilt, 45, true));
     move_controller::mrtvy = true;  // died in there
     // The next attempt: a new scene whose player is known from the moment it is created.
     build(nlohmann::json::array({flat_ground(), player({0, 1.1f})}), "next");
