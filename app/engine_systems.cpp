@@ -9,6 +9,7 @@
 #include "engine/services/application_services.hpp"
 #include "engine/services/services_system.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "engine/ui/notices.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace app {
@@ -25,6 +26,7 @@ void add_engine_systems(engine::Engine& engine, const Options& options) {
     engine.add_system<engine::ServicesSystem>();
     add_drawing(engine, options);
     engine.add_system<engine::UiSystem>();
+    engine.add_system<engine::NoticeSystem>();
 }
 
 }  // namespace app

@@ -82,19 +82,18 @@ TEST(UserFaults, AMissingSoundIsNamedAndTheLevelPlaysOnSilently) {
     EXPECT_NE(run.output.find("[error] audio: no sound \"balon\""), std::string::npos) << run.output;
 }
 
-TEST(UserFaults, ASaveFolderThatCannotBeMadeIsToldOnceAtStartAndAtEverySave) {
+TEST(UserFaults, ASaveFolderThatCannotBeMadeIsToldOnceAndTheGamePlaysWithoutSaving) {
     // Below a plain file no folder can be made, whoever runs the test (permissions do not stop root).
     const std::string file = ::testing::TempDir() + "/not_a_folder";
     std::ofstream(file) << "x";
     const Outcome run = run_wobble("", "--save-soak --frames 3 --data-dir " + file + "/wobble");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(
-        lines_starting(run.output, "wobble: cannot keep progress in " + file + "/wobble (Not a directory)"),
-        1)
+    EXPECT_EQ(lines_starting(run.output, "[warning] cannot keep progress in " + file +
+                                             "/wobble (Not a directory); playing without saving"),
+              1)
         << run.output;
-    // Three saves of the soak, and any the menu makes of its own.
-    EXPECT_GE(lines_starting(run.output, "[error] settings: cannot create the folder " + file + "/wobble"), 3)
-        << run.output;
+    EXPECT_EQ(lines_starting(run.output, "save-soak: not saved"), 3) << run.output;
+    EXPECT_EQ(lines_starting(run.output, "[error]"), 0) << run.output;
 }
 
 TEST(UserFaults, ASettingsFileThatCannotBeReadIsLeftAloneAndTheGamePlaysOn) {
