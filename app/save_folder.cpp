@@ -24,10 +24,10 @@ bool unset(const char* variable) {
     return !value || !*value;
 }
 
-void play_without_saving(const std::string& why) {
-    const std::string line = why + "; playing without saving";
-    engine::log::warning(line);
-    engine::notices::show(line);
+// The log names the folder; the screen says it the player's way.
+void play_without_saving(const std::string& why, const std::string& on_screen) {
+    engine::log::warning(why + "; playing without saving");
+    engine::notices::show(on_screen + ".\nThis game plays without saving.");
     engine::SettingsStore::global().stop_saving();
 }
 
@@ -37,7 +37,8 @@ void claim_save_folder(const Options& options) {
     if (options.data_dir.empty() && unset("XDG_DATA_HOME") && unset("HOME")) {
         // The fallback would be a hidden folder in whatever folder the game was started from.
         engine::SettingsStore::use_global(nullptr);
-        play_without_saving("neither HOME nor XDG_DATA_HOME is set, so progress has no folder");
+        play_without_saving("neither HOME nor XDG_DATA_HOME is set, so progress has no folder",
+                            "There is no folder to keep progress in (HOME is not set)");
         return;
     }
     const std::string& dir = engine::paths::user_dir();
@@ -49,11 +50,13 @@ void claim_save_folder(const Options& options) {
             held_lock() = std::move(lock);
             return;
         case engine::SaveFolderLock::State::taken_by_another_copy:
-            play_without_saving("progress is being kept by the copy of the game already running (" + dir +
-                                ")");
+            play_without_saving(
+                "progress is being kept by the copy of the game already running (" + dir + ")",
+                "Progress is being kept by the copy of the game already running");
             return;
         case engine::SaveFolderLock::State::failed:
-            play_without_saving("cannot keep progress in " + dir + " (" + lock->reason() + ")");
+            play_without_saving("cannot keep progress in " + dir + " (" + lock->reason() + ")",
+                                "Progress cannot be kept (" + lock->reason() + ")");
             return;
     }
 }

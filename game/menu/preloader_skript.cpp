@@ -42,6 +42,7 @@ void preloader_skript::on_first_active() {
 std::string preloader_skript::nenacitane(const std::string& scene) {
     if (const int level = _moje::level_number_of(scene); level > 0)
         return "Level " + std::to_string(level) + " could not be loaded";
+    if (scene.empty()) return "No scene was chosen to load";
     return "The scene \"" + scene + "\" could not be loaded";
 }
 
