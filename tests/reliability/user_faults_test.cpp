@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/paths.hpp"
+#include "support/child_process.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::lines_starting;
 
 struct Outcome {
     int status;  // exit status; -1 when killed by a signal
@@ -30,13 +31,6 @@ Outcome run_wobble(const std::string& environment, const std::string& args) {
     while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-int lines_starting(const std::string& text, const std::string& prefix) {
-    std::istringstream in(text);
-    int n = 0;
-    for (std::string line; std::getline(in, line);) n += line.rfind(prefix, 0) == 0;
-    return n;
 }
 
 // A copy of the generated files made of links, without the one file named.
