@@ -1,5 +1,10 @@
 #include "app/drawing.hpp"
 
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
@@ -26,6 +31,16 @@ class WindowKeys : public engine::System {
     engine::RenderDevice& device_;
 };
 
+// Without a display SDL opens its window on a driver that shows nothing (or falls back to drawing
+// offscreen): a game started that way would run unseen for ever, so it stops and says why.
+void require_visible_window(const engine::RenderDevice& device) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "none";
+    if (device.mode() == engine::RenderMode::window && name != "offscreen" && name != "dummy") return;
+    throw std::runtime_error("no display to show a window on (video driver " + name +
+                             "); --headless runs without one");
+}
+
 }  // namespace
 
 engine::RenderDeviceDesc render_device_for(const Options& options, engine::ScreenSize screen) {
@@ -43,6 +58,7 @@ engine::RenderSystem& add_drawing(engine::Engine& engine, const Options& options
     auto& render = engine.add_system<engine::RenderSystem>(
         std::make_unique<engine::RenderDevice>(render_device_for(options, screen)));
     engine::log::info("drawing: " + render.device().description());
+    if (!options.headless) require_visible_window(render.device());
     if (render.device().mode() == engine::RenderMode::window) engine.add_system<WindowKeys>(render.device());
     return render;
 }

@@ -9,6 +9,7 @@
 #include "engine/services/application_services.hpp"
 #include "engine/services/services_system.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "engine/ui/notices.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace app {
@@ -24,6 +25,7 @@ void add_engine_systems(engine::Engine& engine, const Options& options, engine::
     engine.add_system<engine::ServicesSystem>();
     add_drawing(engine, options, screen);
     engine.add_system<engine::UiSystem>();
+    engine.add_system<engine::NoticeSystem>();
     if (!options.headless) add_developer_tools(engine);
 }
 

@@ -2,12 +2,11 @@
 
 #include "app/game_run.hpp"
 #include "app/overview.hpp"
+#include "app/save_folder.hpp"
 #include "app/save_soak.hpp"
 #include "app/soak.hpp"
+#include "app/stop_signals.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,19 +31,6 @@
 
 namespace app {
 namespace {
-
-#ifndef __EMSCRIPTEN__
-// The game plays without a save folder, but the player must know that progress will not be kept.
-void check_user_folder() {
-    const std::string& dir = engine::paths::user_dir();
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (!ec && ::access(dir.c_str(), W_OK) != 0) ec = std::error_code(errno, std::generic_category());
-    if (ec)
-        std::fprintf(stderr, "wobble: cannot keep progress in %s (%s); playing without saving\n", dir.c_str(),
-                     ec.message().c_str());
-}
-#endif
 
 bool write_dump(const engine::Scene& scene, const std::string& file) {
     std::ofstream out(file);
@@ -81,7 +67,7 @@ int run_frames(engine::Engine& engine, GameRun& run, const Options& options) {
 }  // namespace
 
 int run_game(const Options& options) {
-    if (options.log) engine::log::set_enabled(true);
+    if (options.log) engine::log::keep_on();
     if (!options.data_dir.empty()) engine::paths::set_user_dir(options.data_dir);
     // Where the game's own files are read from: a packaged game's folders, or a test's copy with some
     // of them missing.
@@ -103,12 +89,15 @@ int run_game(const Options& options) {
 #ifdef __EMSCRIPTEN__
     use_browser_storage();
 #else
-    check_user_folder();
+    claim_save_folder(options);
 #endif
 
     // On the heap: in the web build the browser's frames outlive this function.
     auto engine_owner = std::make_unique<engine::Engine>();
     engine::Engine& engine = *engine_owner;
+#ifndef __EMSCRIPTEN__
+    stop_on_signals(engine);
+#endif
     std::optional<GameRun> run;
     try {
         run.emplace(engine, options);
@@ -124,6 +113,7 @@ int run_game(const Options& options) {
     try {
         status =
             options.overview.empty() ? run_frames(engine, *run, options) : write_overview(engine, options);
+        save_unsaved_settings();
     } catch (const std::exception& e) {
         // A fault inside a frame (a picture gone since start-up, say) ends the game in one line; saves
         // are written whole or not at all, so nothing saved is lost, and the recording is kept.

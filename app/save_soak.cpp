@@ -60,7 +60,9 @@ bool SaveSoak::start() {
 void SaveSoak::after_frame() {
     set_progress(++generation_);
     _menu::uloz_hru();
-    std::printf("save-soak: saved %d\n", generation_);
+    // uloz_hru reports nothing; a save that failed leaves the store's changes unsaved.
+    const bool saved = !engine::SettingsStore::global().has_unsaved_changes();
+    std::printf("save-soak: %s %d\n", saved ? "saved" : "not saved", generation_);
     std::fflush(stdout);
 }
 

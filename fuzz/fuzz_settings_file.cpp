@@ -1,6 +1,10 @@
-// The settings store's file. Read as the game reads it at start: either every value is taken and the
-// store saves and reads back to the same text, or the file is set aside whole (byte for byte) under a
-// new name, the log names the file and the fault, and the store starts empty and can save again.
+// The settings store's file. Read as the game reads it at start, one of three outcomes:
+// - accepted: every value is taken, the file is untouched, and the store saves and reads back the same;
+// - partly readable (it parses, some values are of the wrong form): the log names the file and the
+//   values, a copy is kept byte for byte, the file stays in place until a save, and what was read
+//   saves and reads back the same;
+// - damaged (it does not parse as an object): the log names the file and the fault, the file is set
+//   aside byte for byte, the store is empty and can save.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,9 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string& error = fuzz::logged().front();
-    fuzz::check(error.find(file) != std::string::npos && error.find("damaged (") != std::string::npos,
+    fuzz::check(fuzz::logged().size() == 1 && error.find(file) != std::string::npos,
                 "unclear error: " + error);
-    fuzz::check(!aside.empty() && fuzz::read_file(aside) == input, "a damaged file was not kept whole");
+    fuzz::check(!aside.empty() && fuzz::read_file(aside) == input, "the file was not kept whole");
+    if (error.find("holds values that cannot be read: \"") != std::string::npos) {
+        fuzz::check(fuzz::read_file(file) == input, "a partly readable file was changed before a save");
+        fuzz::check(store.save(), "a partly readable store could not save");
+        fuzz::clear_log();
+        engine::SettingsStore again(std::make_unique<engine::FileStoreBackend>(file));
+        fuzz::check(fuzz::logged().empty() && again.to_text() == store.to_text(),
+                    "the values kept from a partly readable file do not read back");
+        return 0;
+    }
+    fuzz::check(error.find("damaged (") != std::string::npos, "unclear error: " + error);
     fuzz::check(!fs::exists(file), "a damaged file stayed in the store's way");
     static const std::string empty_text =
         engine::SettingsStore(std::make_unique<engine::FileStoreBackend>(folder + "/absent.json")).to_text();

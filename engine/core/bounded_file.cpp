@@ -26,7 +26,7 @@ FileText read_bounded_file(const std::string& file, std::size_t max_bytes) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        return {error == ENOENT ? FileText::State::absent : FileText::State::refused,
+        return {error == ENOENT || error == ENOTDIR ? FileText::State::absent : FileText::State::refused,
                 {},
                 std::string("cannot open file: ") + std::strerror(error)};
     }

@@ -14,7 +14,7 @@ inline constexpr std::size_t kReplayFileLimit = 32u << 20;
 inline constexpr std::size_t kSettingsFileLimit = 1u << 20;
 
 struct FileText {
-    enum class State { read, absent, refused };
+    enum class State { read, absent, refused };  // absent: nothing at that path
     State state = State::read;
     std::string text;    // when read
     std::string reason;  // when absent or refused: "cannot open file: …", "not a regular file", …

@@ -61,6 +61,11 @@ void set_enabled(bool on) {
     std::lock_guard lock(state().mutex);
     state().enabled = on;
 }
+void keep_on() {
+    std::lock_guard lock(state().mutex);
+    state().forced = true;
+    state().minimum = Level::debug;
+}
 bool enabled() {
     std::lock_guard lock(state().mutex);
     return state().enabled || state().forced;

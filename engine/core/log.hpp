@@ -25,8 +25,10 @@ inline void error(std::string_view m) {
 }
 
 // Off: only errors reach stderr and the sinks, since they tell the player what went wrong (a save
-// that failed, a missing file). Forced on by WOBBLE_LOG=1 in the environment.
+// that failed, a missing file). Forced on by WOBBLE_LOG=1 in the environment or by keep_on().
 void set_enabled(bool enabled);
+// From now on set_enabled(false) silences nothing and debug lines show too, as with WOBBLE_LOG=1.
+void keep_on();
 bool enabled();
 void set_minimum_level(Level level);
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,17 +20,17 @@ constexpr const char* kInts = "ints";
 constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
 
-// Why the text is not a settings file (empty when it is one).
+// Why the text is not a settings file.
 class BadText : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
-template <class Add>
-void read_table(const Json& root, const char* table, Add add) {
+template <class Refuse, class Add>
+void read_table(const Json& root, const char* table, Refuse refuse, Add add) {
     auto it = root.find(table);
     if (it == root.end()) return;
-    if (!it->is_object()) throw BadText(std::string("\"") + table + "\" is not an object");
+    if (!it->is_object()) return refuse(table, "a table that is not an object");
     for (const auto& [key, value] : it->items()) add(key, value);
 }
 
@@ -40,7 +41,8 @@ std::unique_ptr<SettingsStore>& global_store() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
+SettingsStore::SettingsStore(std::unique_ptr<StoreBackend> backend)
+    : backend_(std::move(backend)), saving_(backend_ != nullptr) {
     load();
 }
 
@@ -56,7 +58,12 @@ void SettingsStore::reset_global() {
     global_store().reset();
 }
 
+void SettingsStore::use_global(std::unique_ptr<StoreBackend> backend) {
+    global_store() = std::make_unique<SettingsStore>(std::move(backend));
+}
+
 void SettingsStore::load() {
+    if (!backend_) return;
     StoredText stored = backend_->read();
     if (stored.state == StoredText::State::absent) return;
     if (stored.state == StoredText::State::unreadable) {
@@ -65,44 +72,70 @@ void SettingsStore::load() {
                    "); starting from defaults and leaving it untouched");
         return;
     }
+    Json root;
     try {
-        Json root = Json::parse(stored.text);
+        root = Json::parse(stored.text);
         if (!root.is_object()) throw BadText("the text is not a JSON object");
-        for (const auto& [key, value] : root.items())
-            if (key != kInts && key != kFloats && key != kStrings)
-                throw BadText("unknown table \"" + key + "\"");
-        auto add = [this](const std::string& key, Value value) {
-            if (!values_.emplace(key, std::move(value)).second)
-                throw BadText("key \"" + key + "\" appears twice");
-        };
-        read_table(root, kInts, [&](const std::string& key, const Json& v) {
-            // Compared as a double: every 32-bit value is exact there, and an unsigned 2^64 - 1 does
-            // not wrap to -1 as it would through long long.
-            if (!v.is_number_integer() || v.get<double>() < std::numeric_limits<int>::min() ||
-                v.get<double>() > std::numeric_limits<int>::max())
-                throw BadText("\"" + key + "\" is not a 32-bit integer");
-            add(key, v.get<int>());
-        });
-        read_table(root, kFloats, [&](const std::string& key, const Json& v) {
-            if (!fits_float(v)) throw BadText("\"" + key + "\" is not a number a float can hold");
-            add(key, v.get<float>());
-        });
-        read_table(root, kStrings, [&](const std::string& key, const Json& v) {
-            if (!v.is_string()) throw BadText("\"" + key + "\" is not a string");
-            add(key, v.get<std::string>());
-        });
     } catch (const std::exception& e) {
-        values_.clear();
-        std::string kept = backend_->set_aside();
-        if (kept.empty()) {
-            writable_ = false;
-            log::error("settings: " + backend_->where() + " is damaged (" + e.what() +
-                       ") and could not be set aside; starting from defaults without saving");
-        } else {
-            log::error("settings: " + backend_->where() + " is damaged (" + e.what() + "); kept as " + kept +
-                       ", starting from defaults");
-        }
+        set_aside_whole(e.what());
+        return;
     }
+    // A text that parses keeps every value it holds in the right form; each other one is named and
+    // starts from the game's default, as if it were absent.
+    std::vector<std::string> unreadable;
+    auto add = [&](const std::string& key, Value value) {
+        if (!values_.emplace(key, std::move(value)).second)
+            unreadable.push_back("\"" + key + "\" (in two tables)");
+    };
+    auto refuse = [&](const std::string& key, const char* why) {
+        unreadable.push_back("\"" + key + "\" (" + why + ")");
+    };
+    for (const auto& [key, value] : root.items())
+        if (key != kInts && key != kFloats && key != kStrings) refuse(key, "an unknown table");
+    read_table(root, kInts, refuse, [&](const std::string& key, const Json& v) {
+        // Compared as a double: every 32-bit value is exact there, and an unsigned 2^64 - 1 does
+        // not wrap to -1 as it would through long long.
+        if (!v.is_number_integer() || v.get<double>() < std::numeric_limits<int>::min() ||
+            v.get<double>() > std::numeric_limits<int>::max())
+            return refuse(key, "not a 32-bit integer");
+        add(key, v.get<int>());
+    });
+    read_table(root, kFloats, refuse, [&](const std::string& key, const Json& v) {
+        if (!fits_float(v)) return refuse(key, "not a number a float can hold");
+        add(key, v.get<float>());
+    });
+    read_table(root, kStrings, refuse, [&](const std::string& key, const Json& v) {
+        if (!v.is_string()) return refuse(key, "not a string");
+        add(key, v.get<std::string>());
+    });
+    if (!unreadable.empty()) report_unreadable(unreadable);
+}
+
+void SettingsStore::set_aside_whole(const std::string& why) {
+    std::string kept = backend_->set_aside();
+    if (kept.empty()) {
+        writable_ = false;
+        log::error("settings: " + backend_->where() + " is damaged (" + why +
+                   ") and could not be set aside; starting from defaults without saving");
+    } else {
+        log::error("settings: " + backend_->where() + " is damaged (" + why + "); kept as " + kept +
+                   ", starting from defaults");
+    }
+}
+
+void SettingsStore::report_unreadable(const std::vector<std::string>& unreadable) {
+    constexpr std::size_t kNamed = 10;
+    std::string names;
+    for (std::size_t i = 0; i < unreadable.size() && i < kNamed; ++i)
+        names += (i ? ", " : "") + unreadable[i];
+    if (unreadable.size() > kNamed) names += " and " + std::to_string(unreadable.size() - kNamed) + " more";
+    std::string kept = backend_->keep_copy();
+    // Without a copy, the next save would write over the only record of those values.
+    if (kept.empty()) writable_ = false;
+    log::error("settings: " + backend_->where() + " holds values that cannot be read: " + names +
+               "; they start from defaults, every other value is kept" +
+               (kept.empty() ? "; no copy could be kept, so nothing will be saved over it"
+                             : "; a copy of the file is kept as " + kept));
 }
 
 template <class T>
@@ -127,6 +160,7 @@ std::string SettingsStore::get_string(std::string_view key, std::string fallback
 }
 
 void SettingsStore::set(std::string_view key, Value value) {
+    unsaved_ = true;
     auto it = values_.find(key);
     if (it == values_.end())
         values_.emplace(std::string(key), std::move(value));
@@ -156,11 +190,14 @@ bool SettingsStore::has_key(std::string_view key) const {
 
 void SettingsStore::delete_key(std::string_view key) {
     auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    unsaved_ = true;
 }
 
 void SettingsStore::delete_all() {
     values_.clear();
+    unsaved_ = true;
 }
 
 std::string SettingsStore::to_text() const {
@@ -174,12 +211,19 @@ std::string SettingsStore::to_text() const {
 }
 
 bool SettingsStore::save() {
+    if (!saving_) return false;
     if (!writable_) {
         log::error("settings: not saving over " + backend_->where() +
                    ", which could not be read or set aside");
         return false;
     }
-    return backend_->write(to_text());
+    if (!backend_->write(to_text())) return false;
+    unsaved_ = false;
+    return true;
+}
+
+void SettingsStore::stop_saving() {
+    saving_ = false;
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class StoreBackend {
     // Keeps the stored text under a new name, out of the store's way. Returns that name, or an empty
     // string when it could not be moved (then nothing may be written over it).
     virtual std::string set_aside() = 0;
+    // Keeps a copy of the stored text under such a name and leaves the text in place. Returns that
+    // name, or an empty string when no copy could be made.
+    virtual std::string keep_copy() = 0;
     // Names the place in log lines.
     virtual std::string where() const = 0;
 };

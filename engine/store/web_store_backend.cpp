@@ -9,14 +9,16 @@ namespace engine {
 namespace {
 
 // The browser's localStorage, reached through small JavaScript functions. Each returns a failure
-// instead of throwing, since a disabled or full storage throws in JavaScript.
+// instead of throwing, since a disabled or full storage throws in JavaScript. The formatter knows no
+// JavaScript ("===" and regular expressions): it stays off for them.
+// clang-format off
 
 // Bytes of the stored UTF-8 text, -1 when there is no entry, -2 when the storage cannot be read.
 EM_JS(int, web_storage_size, (const char* key), {
     try {
-        if (typeof localStorage == = 'undefined') return -1;
+        if (typeof localStorage === 'undefined') return -1;
         var value = localStorage.getItem(UTF8ToString(key));
-        return value == = null ? -1 : lengthBytesUTF8(value);
+        return value === null ? -1 : lengthBytesUTF8(value);
     } catch (e) {
         return -2;
     }
@@ -50,8 +52,10 @@ EM_JS(void, web_storage_remove, (const char* key), {
 });
 
 // The time now as "20261223T164300Z", as the desktop store names set-aside files.
-EM_JS(void, web_utc_stamp, (char* out, int size),
-      { stringToUTF8(new Date().toISOString().replace(/ [-:] / g, "").slice(0, 15) + "Z", out, size); });
+EM_JS(void, web_utc_stamp, (char* out, int size), {
+    stringToUTF8(new Date().toISOString().replace(/[-:]/g, "").slice(0, 15) + "Z", out, size);
+});
+// clang-format on
 
 std::string utc_stamp() {
     char text[32];
@@ -89,7 +93,7 @@ bool WebStoreBackend::write(const std::string& text) {
     return false;
 }
 
-std::string WebStoreBackend::set_aside() {
+std::string WebStoreBackend::keep_copy() {
     const std::string base = key_ + ".damaged-" + utc_stamp();
     std::string target = base;
     for (int n = 2; web_storage_size(target.c_str()) >= 0; ++n) target = base + "-" + std::to_string(n);
@@ -99,7 +103,12 @@ std::string WebStoreBackend::set_aside() {
         log::error("settings: cannot set aside " + where());
         return {};
     }
-    web_storage_remove(key_.c_str());
+    return target;
+}
+
+std::string WebStoreBackend::set_aside() {
+    std::string target = keep_copy();
+    if (!target.empty()) web_storage_remove(key_.c_str());
     return target;
 }
 

@@ -17,6 +17,8 @@ class WebStoreBackend : public StoreBackend {
     bool write(const std::string& text) override;
     // Copies the entry to "<key>.damaged-<UTC time>" (with "-2", "-3" … if taken), then removes it.
     std::string set_aside() override;
+    // Copies the entry to such a name and leaves it in place.
+    std::string keep_copy() override;
     std::string where() const override;
 
   private:

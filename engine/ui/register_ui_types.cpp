@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/notices.hpp"
 #include "engine/ui/pointer_event_trigger.hpp"
 #include "engine/ui/pointer_image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -19,6 +20,7 @@ void register_ui_types(TypeRegistry& registry) {
     registry.add<Button>();
     registry.add<PointerEventTrigger>();
     registry.add_class_state_reset(&PointerImage::reset_class_state);
+    registry.add_class_state_reset(&notices::clear);
 }
 
 }  // namespace engine

@@ -119,7 +119,14 @@ int _menu::total_stars() {
 }
 
 void _menu::prve_nacitanie() {
-    if (!engine::SettingsStore::global().has_key(kLevelkaKey)) uloz_hru();
+    auto& store = engine::SettingsStore::global();
+    if (!store.has_key(kLevelkaKey)) {
+        // A store whose "levelka" could not be read may still hold the arrays: they are saved back as
+        // they are rather than replaced by a fresh install's zeros.
+        if (store.has_key(kStarsKey)) pole_hviezdy = read_array(kStarsKey);
+        if (store.has_key(kScoreKey)) pole_score = read_array(kScoreKey);
+        uloz_hru();
+    }
     nacitaj_hru();
 }
 

@@ -8,9 +8,12 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_loader.hpp"
 #include "engine/core/type_builder.hpp"
+#include "engine/ui/notices.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "game/level/_moje.hpp"
 #include "game/menu/GDPR.hpp"
 #include "game/menu/_menu.hpp"
+#include "game/sound/player_prefs.hpp"
 
 namespace game {
 
@@ -36,6 +39,13 @@ void preloader_skript::on_first_active() {
     if (!bar) engine::log::error("preloader_skript: no filled image Canvas/bar");
 }
 
+std::string preloader_skript::nenacitane(const std::string& scene) {
+    if (const int level = _moje::level_number_of(scene); level > 0)
+        return "Level " + std::to_string(level) + " could not be loaded";
+    if (scene.empty()) return "No scene was chosen to load";
+    return "The scene \"" + scene + "\" could not be loaded";
+}
+
 float preloader_skript::zobrazeny(float fake, float real, float akoze) {
     return (real < fake && real > akoze) ? real : fake;
 }
@@ -57,10 +67,13 @@ std::string preloader_skript::ciel_nacitania(const std::string& requested) {
         engine::log::info("chyba: a fresh menu");
         _menu::reset_class_state();
         GDPR::reset_class_state();
+        // Else the sound settings in memory would be written back as the fresh install's.
+        player_prefs::reset_class_state();
         return "_menu";
     }
     if (requested.empty() || !std::filesystem::exists(engine::SceneLoader::resolve_scene_file(requested))) {
         engine::log::error("no scene " + requested + ", back to the level map");
+        engine::notices::show(nenacitane(requested));
         _menu::ukaz_hned_levelky = true;
         return "_menu";
     }
@@ -77,7 +90,9 @@ engine::Routine preloader_skript::AsynchronousLoad(std::string scene) {
             co_await engine::next_frame();
         }
         if (!load->failed() || scene == "_menu") co_return;
-        // A scene that exists but cannot be read: back to the map instead of staying here.
+        // A scene that exists but cannot be read: back to the map instead of staying here, telling the
+        // player (the load logged why).
+        engine::notices::show(nenacitane(scene));
         _menu::ukaz_hned_levelky = true;
         scene = "_menu";
     }

@@ -6,8 +6,8 @@
 // least about 0.83 s in the intermediate scene).
 //
 // Targets that cannot be loaded lead back to the menu rather than to a dead end: the debug erase's
-// "chyba" opens a fresh menu with the progress of a fresh install, and a target that fails to load
-// returns to the level map.
+// "chyba" opens a fresh menu with the progress and sound settings of a fresh install, and a target
+// that fails to load returns to the level map with a notice on screen.
 //
 // Callbacks: on_first_active looks up the bar; on_frame paces it and starts the real load once the
 // bar passes `akoze_nahrava_do`; the load itself is a staged routine that releases the target.
@@ -48,6 +48,8 @@ class preloader_skript : public engine::Behaviour {
   private:
     // "chyba" and unknown targets become the menu (see the header comment).
     static std::string ciel_nacitania(const std::string& requested);
+    // The notice for a target that did not load.
+    static std::string nenacitane(const std::string& scene);
 };
 
 }  // namespace game

@@ -24,12 +24,12 @@ std::string file_with(const std::string& name, const std::string& text) {
     return file;
 }
 
-TEST(StoredTextFaults, FloatBeyondRangeIsSetAsideNotSavedAsNull) {
+TEST(StoredTextFaults, FloatBeyondRangeReadsAsAbsentNotSavedAsNull) {
     const std::string file =
         file_with("huge_float_settings.json", R"({"ints": {"levelka": 3}, "floats": {"x": 1e39}})");
     engine::SettingsStore store(std::make_unique<engine::FileStoreBackend>(file));
-    EXPECT_FALSE(store.has_key("levelka"));
-    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(store.get_int("levelka"), 3);
+    EXPECT_FALSE(store.has_key("x"));
     ASSERT_TRUE(store.save());
     engine::SettingsStore again(std::make_unique<engine::FileStoreBackend>(file));
     EXPECT_EQ(again.to_text(), store.to_text());

@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/paths.hpp"
+#include "support/child_process.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::lines_starting;
 
 struct Outcome {
     int status;  // exit status; -1 when killed by a signal
@@ -30,13 +31,6 @@ Outcome run_wobble(const std::string& environment, const std::string& args) {
     while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-int lines_starting(const std::string& text, const std::string& prefix) {
-    std::istringstream in(text);
-    int n = 0;
-    for (std::string line; std::getline(in, line);) n += line.rfind(prefix, 0) == 0;
-    return n;
 }
 
 // A copy of the generated files made of links, without the one file named.
@@ -82,19 +76,18 @@ TEST(UserFaults, AMissingSoundIsNamedAndTheLevelPlaysOnSilently) {
     EXPECT_NE(run.output.find("[error] audio: no sound \"balon\""), std::string::npos) << run.output;
 }
 
-TEST(UserFaults, ASaveFolderThatCannotBeMadeIsToldOnceAtStartAndAtEverySave) {
+TEST(UserFaults, ASaveFolderThatCannotBeMadeIsToldOnceAndTheGamePlaysWithoutSaving) {
     // Below a plain file no folder can be made, whoever runs the test (permissions do not stop root).
     const std::string file = ::testing::TempDir() + "/not_a_folder";
     std::ofstream(file) << "x";
     const Outcome run = run_wobble("", "--save-soak --frames 3 --data-dir " + file + "/wobble");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(
-        lines_starting(run.output, "wobble: cannot keep progress in " + file + "/wobble (Not a directory)"),
-        1)
+    EXPECT_EQ(lines_starting(run.output, "[warning] cannot keep progress in " + file +
+                                             "/wobble (Not a directory); playing without saving"),
+              1)
         << run.output;
-    // Three saves of the soak, and any the menu makes of its own.
-    EXPECT_GE(lines_starting(run.output, "[error] settings: cannot create the folder " + file + "/wobble"), 3)
-        << run.output;
+    EXPECT_EQ(lines_starting(run.output, "save-soak: not saved"), 3) << run.output;
+    EXPECT_EQ(lines_starting(run.output, "[error]"), 0) << run.output;
 }
 
 TEST(UserFaults, ASettingsFileThatCannotBeReadIsLeftAloneAndTheGamePlaysOn) {

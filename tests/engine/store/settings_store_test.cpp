@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bounded_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/store/file_store_backend.hpp"
@@ -79,7 +84,8 @@ TEST_F(SettingsStoreTest, AllThreeTypesSurviveASaveAndAReload) {
     EXPECT_EQ(store->get_float("speed"), 0.1f);
     EXPECT_EQ(store->get_string("pole_score"), "AQAAAAA=");
     EXPECT_TRUE(store->has_key("empty"));
-    EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+        << "a temporary file was left";
 }
 
 TEST_F(SettingsStoreTest, MissingKeysAndValuesOfAnotherTypeReadAsTheDefault) {
@@ -122,25 +128,92 @@ TEST_F(SettingsStoreTest, ASaveCutOffBeforeTheRenameLosesNothing) {
         store->set_int("levelka", 5);
         ASSERT_TRUE(store->save());
     }
-    const std::string saved = read_all(file());
-    // A crash half way through writing the temporary file leaves it behind, cut short.
-    write_all(folder_ / "settings.json.tmp", "{\"ints\": {\"levelka\": 6");
+    // A crash half way through writing a temporary file leaves it behind, cut short.
+    write_all(folder_ / "settings.json.tmp-999-0", "{\"ints\": {\"levelka\": 6");
     auto store = open();
     EXPECT_EQ(store->get_int("levelka"), 5);
     EXPECT_TRUE(set_aside_files().empty());
     store->set_int("levelka", 6);
     ASSERT_TRUE(store->save());
     EXPECT_EQ(open()->get_int("levelka"), 6);
+    FileStoreBackend(file().string()).remove_stale_temporaries();
+    EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp-999-0"));
 
-    // A save that cannot finish (here: the temporary name is taken by a folder) keeps the old file.
-    fs::remove(folder_ / "settings.json.tmp");
-    fs::create_directory(folder_ / "settings.json.tmp");
+    // A save that cannot finish (here: the file may grow to 8 bytes, as on a full disk) keeps the old
+    // file and leaves no temporary file.
     const std::string before = read_all(file());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limits{};
+    ::getrlimit(RLIMIT_FSIZE, &limits);
+    const rlimit small{8, limits.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
     store->set_int("levelka", 7);
-    EXPECT_FALSE(store->save());
+    const bool saved = store->save();
+    ::setrlimit(RLIMIT_FSIZE, &limits);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(store->has_unsaved_changes());
     EXPECT_EQ(read_all(file()), before);
     EXPECT_EQ(store->get_int("levelka"), 7);
-    EXPECT_NE(saved, before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_EQ(lines_[0].rfind("settings: cannot write " + file().string() + ".tmp-", 0), 0u) << lines_[0];
+}
+
+TEST_F(SettingsStoreTest, ALinkedOrReadOnlyFileKeepsItsLinkAndItsMode) {
+    const fs::path real = folder_ / "elsewhere" / "real.json";
+    fs::create_directories(real.parent_path());
+    write_all(real, R"({"ints": {"levelka": 2}})");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::group_read);
+    fs::create_symlink("elsewhere/real.json", file());
+    auto store = open();
+    EXPECT_EQ(store->get_int("levelka"), 2);
+    store->set_int("levelka", 3);
+    ASSERT_TRUE(store->save());
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(open()->get_int("levelka"), 3);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsStoreTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    const fs::path fifo = folder_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& target : {fs::path("/dev/zero"), fifo}) {
+        SCOPED_TRACE(target);
+        fs::remove(file());
+        fs::create_symlink(target, file());
+        lines_.clear();
+        auto store = open();
+        EXPECT_FALSE(store->save());
+        ASSERT_EQ(lines_.size(), 2u);
+        EXPECT_EQ(lines_[0], "settings: cannot read " + file().string() +
+                                 " (not a regular file); starting from defaults and leaving it untouched");
+        EXPECT_TRUE(fs::is_symlink(file()));
+    }
+    fs::remove(file());
+    std::ofstream(file()).close();
+    fs::resize_file(file(), engine::kSettingsFileLimit + 1);
+    lines_.clear();
+    open();
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("(larger than 1 MiB"), std::string::npos) << lines_[0];
+    EXPECT_EQ(fs::file_size(file()), engine::kSettingsFileLimit + 1);
+}
+
+TEST_F(SettingsStoreTest, SavingStoppedKeepsValuesInMemoryAndTheFileAlone) {
+    write_all(file(), R"({"ints": {"levelka": 4}})");
+    auto store = open();
+    store->stop_saving();
+    store->set_int("levelka", 9);
+    EXPECT_FALSE(store->save());
+    EXPECT_EQ(store->get_int("levelka"), 9);
+    EXPECT_EQ(open()->get_int("levelka"), 4);
+    EXPECT_TRUE(lines_.empty());
+    SettingsStore memory_only(nullptr);
+    memory_only.set_int("levelka", 2);
+    EXPECT_FALSE(memory_only.save());
+    EXPECT_EQ(memory_only.get_int("levelka"), 2);
 }
 
 struct DamagedCase {
@@ -156,14 +229,6 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideLoggedAndTheStoreStartsEmpty) {
          "\x7f"
          "ELF\x01\x02 not settings at all"},
         {"not an object", "[1, 2, 3]"},
-        {"string where an int belongs", "{\"ints\": {\"levelka\": \"3\"}}"},
-        {"fraction where an int belongs", "{\"ints\": {\"levelka\": 2.5}}"},
-        {"int beyond 32 bits", "{\"ints\": {\"levelka\": 4294967296}}"},
-        {"unsigned int beyond 63 bits", "{\"ints\": {\"levelka\": 18446744073709551615}}"},
-        {"number where a string belongs", "{\"strings\": {\"pole_score\": 12}}"},
-        {"table that is no object", "{\"floats\": [0.5]}"},
-        {"unknown table", "{\"ints\": {}, \"bools\": {\"x\": true}}"},
-        {"one key in two tables", "{\"ints\": {\"k\": 1}, \"floats\": {\"k\": 1.5}}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +238,6 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideLoggedAndTheStoreStartsEmpty) {
 
         auto store = open();
         EXPECT_FALSE(store->has_key("levelka"));
-        EXPECT_FALSE(store->has_key("k"));
         EXPECT_FALSE(fs::exists(file()));
         auto kept = set_aside_files();
         ASSERT_EQ(kept.size(), 1u);
@@ -188,6 +252,59 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideLoggedAndTheStoreStartsEmpty) {
         EXPECT_EQ(open()->get_int("levelka"), 1);
         EXPECT_EQ(read_all(kept[0]), c.text);
     }
+}
+
+TEST_F(SettingsStoreTest, AFileThatParsesKeepsEveryReadableValueAndNamesTheOthers) {
+    // Each holds music_volume -80 and pole_score "AQ==" in their right form, and one value that is not.
+    const DamagedCase cases[] = {
+        {"string where an int belongs",
+         R"({"ints": {"levelka": "4", "music_volume": -80}, "strings": {"pole_score": "AQ=="}})"},
+        {"fraction where an int belongs",
+         R"({"ints": {"levelka": 2.5, "music_volume": -80}, "strings": {"pole_score": "AQ=="}})"},
+        {"int beyond 32 bits",
+         R"({"ints": {"levelka": 4294967296, "music_volume": -80}, "strings": {"pole_score": "AQ=="}})"},
+        {"unsigned int beyond 63 bits",
+         R"({"ints": {"levelka": 18446744073709551615, "music_volume": -80}, "strings": {"pole_score": "AQ=="}})"},
+        {"number where a string belongs",
+         R"({"ints": {"music_volume": -80}, "strings": {"pole_score": "AQ==", "s": 12}})"},
+        {"one key in two tables",
+         R"({"ints": {"k": 1, "music_volume": -80}, "floats": {"k": 1.5}, "strings": {"pole_score": "AQ=="}})"},
+        {"unknown table",
+         R"({"ints": {"music_volume": -80}, "bools": {"x": true}, "strings": {"pole_score": "AQ=="}})"},
+        {"table that is no object",
+         R"({"ints": {"music_volume": -80}, "floats": [0.5], "strings": {"pole_score": "AQ=="}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& f : set_aside_files()) fs::remove(f);
+        lines_.clear();
+        const std::string text = c.text;
+        write_all(file(), text);
+
+        auto store = open();
+        EXPECT_EQ(store->get_int("music_volume"), -80);
+        EXPECT_EQ(store->get_string("pole_score"), "AQ==");
+        EXPECT_EQ(read_all(file()), text);  // in place until the next save
+        auto kept = set_aside_files();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(read_all(kept[0]), text);
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find(file().string() + " holds values that cannot be read: \""),
+                  std::string::npos)
+            << lines_[0];
+        EXPECT_NE(lines_[0].find(kept[0].string()), std::string::npos);
+        ASSERT_TRUE(store->save());
+        EXPECT_EQ(open()->to_text(), store->to_text());
+    }
+    // The wrongly typed level reads as absent; every other value stays.
+    write_all(file(), R"({"ints": {"levelka": "4", "music_volume": -80}})");
+    lines_.clear();
+    auto store = open();
+    EXPECT_FALSE(store->has_key("levelka"));
+    EXPECT_EQ(lines_.at(0).find(R"(settings: )" + file().string() +
+                                R"( holds values that cannot be read: "levelka" (not a 32-bit integer))"),
+              0u)
+        << lines_[0];
 }
 
 TEST_F(SettingsStoreTest, ASecondDamagedFileGetsItsOwnName) {

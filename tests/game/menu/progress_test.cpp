@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/paths.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/menu/stored_int_array.hpp"
@@ -158,6 +161,30 @@ TEST_F(Progress, AnUnreadableSettingsFileStartsFromDefaults) {
     EXPECT_EQ(_menu::levelka, 1);
     EXPECT_EQ(_menu::pole_score, std::vector<int>(20, 0));
     EXPECT_EQ(store().get_int("levelka"), 1);
+}
+
+// One wrongly typed value used to set the whole file aside and reset all progress.
+TEST_F(Progress, AWronglyTypedLevelFallsBackAloneAndTheRestOfTheProgressStays) {
+    std::vector<int> stars(20, 0), score(20, 0);
+    stars[0] = 1;
+    score[1] = 300;
+    {
+        std::filesystem::create_directories(engine::paths::user_dir());
+        std::ofstream(engine::paths::user_dir() + "/" + engine::SettingsStore::kFileName)
+            << R"({"ints": {"levelka": "4", "music_volume": -80}, "strings": {"pole_hviezdy": ")" +
+                   stored::encode(stars) + R"(", "pole_score": ")" + stored::encode(score) + R"("}})";
+    }
+    folder_.reopen();
+    _menu menu;
+    menu.prve_nacitanie();
+    EXPECT_EQ(_menu::levelka, 1);
+    EXPECT_EQ(_menu::pole_hviezdy, stars);
+    EXPECT_EQ(_menu::pole_score, score);
+    EXPECT_EQ(store().get_int("music_volume"), -80);
+    // Saved back whole: the next start reads the same progress with a readable level.
+    folder_.reopen();
+    EXPECT_EQ(store().get_int("levelka"), 1);
+    EXPECT_EQ(stored::decode(store().get_string("pole_score")), score);
 }
 
 TEST_F(Progress, DeleteUloziskoErasesEveryKeyAndKeepsTheGameUpWithoutTheIntermediateScene) {

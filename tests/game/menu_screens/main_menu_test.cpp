@@ -114,6 +114,8 @@ TEST_F(MainMenu, UnlockAllReopensTheMenuWithEveryLevel) {
 }
 
 TEST_F(MainMenu, DebugEraseLeadsToAFreshlyOpenedMenu) {
+    store().set_int("music_volume", -80);
+    store().set_int("sound_fx_volume", -80);
     save_progress(7);
     seconds(1);
     menu().delete_ulozisko();
@@ -122,6 +124,9 @@ TEST_F(MainMenu, DebugEraseLeadsToAFreshlyOpenedMenu) {
     seconds(1);
     EXPECT_EQ(_menu::levelka, 1);
     EXPECT_EQ(store().get_int("levelka"), 1);
+    // Both sounds on again, as on a fresh install, not the erased settings written back.
+    EXPECT_EQ(store().get_int("music_volume", 1), 0);
+    EXPECT_EQ(store().get_int("sound_fx_volume", 1), 0);
     EXPECT_EQ(menu().akt, 1);
     EXPECT_FLOAT_EQ(anchored("Canvas_gdpr/gdpr_menu").x, 0) << "a fresh install asks for consent again";
 }

@@ -15,6 +15,7 @@
 #include "engine/services/services_system.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/notices.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/menu/_menu.hpp"
 
@@ -40,6 +41,7 @@ void MenuSceneTest::add_systems() {
         engine::RenderDeviceDesc{.mode = drawing ? engine::RenderMode::offscreen : engine::RenderMode::none});
     render_ = &engine_->add_system<engine::RenderSystem>(*device_);
     engine_->add_system<engine::UiSystem>();
+    engine_->add_system<engine::NoticeSystem>();
     engine_->add_system<engine::ServicesSystem>();
 }
 

@@ -1,7 +1,10 @@
 // The intermediate scene's bar and switch.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/scene.hpp"
+#include "engine/ui/notices.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/menu/preloader_skript.hpp"
@@ -52,10 +55,28 @@ TEST_F(Preloader, AQuickTargetStillShowsTheBarFillingForAboutPointEightThreeSeco
     EXPECT_EQ(scene().name(), "_menu");
 }
 
-TEST_F(Preloader, AMissingTargetReturnsToTheLevelMap) {
-    _menu::scena_po_medziscene = "level019";
-    open("_scene_medzi");
-    EXPECT_GT(frames_until_switch(), 0);
-    EXPECT_EQ(scene().name(), "_menu");
-    EXPECT_TRUE(_menu::ukaz_hned_levelky);
+TEST_F(Preloader, ATargetThatDoesNotLoadReturnsToTheLevelMapWithANotice) {
+    const std::string broken = ::testing::TempDir() + "preloader_broken_level.json";
+    std::ofstream(broken) << R"({"objects": [{"name": "a", "postion": [1, 2]}]})";
+    struct Case {
+        std::string target, notice;
+    } cases[] = {
+        {"level019", "Level 19 could not be loaded"},  // no such file
+        {broken, "The scene \"" + broken + "\" could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        engine::notices::clear();
+        _menu::ukaz_hned_levelky = false;
+        _menu::scena_po_medziscene = c.target;
+        open("_scene_medzi");
+        EXPECT_GT(frames_until_switch(), 0);
+        EXPECT_EQ(scene().name(), "_menu");
+        EXPECT_TRUE(_menu::ukaz_hned_levelky);
+        ASSERT_EQ(engine::notices::current().size(), 1u);
+        EXPECT_EQ(engine::notices::current()[0].text, c.notice);
+    }
+    // Shown for a few seconds of real time, then gone.
+    seconds(engine::notices::kDefaultSeconds + 0.1);
+    EXPECT_TRUE(engine::notices::current().empty());
 }
