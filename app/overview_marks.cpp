@@ -1,7 +1,6 @@
 #include "app/overview_marks.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +12,7 @@
 #include "engine/render/painter.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/ui/gui.hpp"
+#include "engine/ui/rich_text.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/move_controller.hpp"
 
@@ -25,19 +25,17 @@ namespace {
 
 constexpr Color kShadow{0.05f, 0.04f, 0.08f, 0.85f};
 
-// How one kind of mark looks: its colour (also as a rich-text tag for labels) and its ring, which
-// goes around the thing (radius in units) and is never smaller than min_px, so that it shows in a
-// small picture too.
+// How one kind of mark looks: its colour (its labels' too) and its ring, which goes around the thing
+// (radius in units) and is never smaller than min_px, so that it shows in a small picture too.
 struct Look {
     Color color;
-    const char* text_color;
     float radius;
     float min_px;
 };
-constexpr Look kCoin{{1.0f, 0.82f, 0.2f, 1}, "#ffd133", 0.4f, 7};
-constexpr Look kStar{{1.0f, 0.24f, 0.95f, 1}, "#ff3df2", 0.7f, 12};
-constexpr Look kCheckpoint{{0.18f, 0.92f, 0.42f, 1}, "#2eeb6b", 0.8f, 12};
-constexpr Look kGoal{{1.0f, 0.23f, 0.23f, 1}, "#ff4040", 1.4f, 14};
+constexpr Look kCoin{{1.0f, 0.82f, 0.2f, 1}, 0.4f, 7};
+constexpr Look kStar{{1.0f, 0.24f, 0.95f, 1}, 0.7f, 12};
+constexpr Look kCheckpoint{{0.18f, 0.92f, 0.42f, 1}, 0.8f, 12};
+constexpr Look kGoal{{1.0f, 0.23f, 0.23f, 1}, 1.4f, 14};
 
 Color faded(Color c, float alpha) {
     return {c.r, c.g, c.b, alpha};
@@ -98,8 +96,7 @@ class MarkPainter {
     // A label centred above the mark, clear of what the object draws and of its ring, `rings` ring
     // radii up (or of what is drawn over the ring), kept inside the picture.
     void label(const Mark& mark, const Look& look, const std::string& what, float rings = 1) {
-        const std::string text =
-            std::string("<color=") + look.text_color + ">" + what + "</color> x " + x_text(mark.at.x);
+        const std::string text = engine::colored_text(what, look.color) + " x " + x_text(mark.at.x);
         const float above = std::max(mark.at.y + ring_radius(look) * rings, mark.top);
         box_above({mark.at.x, above}, 4, text);
     }

@@ -1,6 +1,6 @@
 #include "engine/devtools/physics_overlay.hpp"
 
-#include <cstdio>
+#include <cctype>
 #include <string>
 
 #include "engine/core/engine.hpp"
@@ -11,24 +11,20 @@
 #include "engine/render/render_device.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/gui.hpp"
+#include "engine/ui/rich_text.hpp"
 
 namespace engine {
 namespace {
 
-std::string coloured(const char* word, Color c) {
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "#%02x%02x%02x", unsigned(c.r * 255 + 0.5f), unsigned(c.g * 255 + 0.5f),
-                  unsigned(c.b * 255 + 0.5f));
-    return std::string("<color=") + tag + ">" + word + "</color>";
-}
-
-void legend(float screen_height, float pixels_per_point) {
+void legend(Key toggle, float screen_height, float pixels_per_point) {
     using C = PhysicsDebugColors;
-    const std::string text = "physics (F1)   " + coloured("static", C::static_body) + "   " +
-                             coloured("dynamic", C::dynamic_awake) + "   " +
-                             coloured("sleeping", C::sleeping) + "   " + coloured("kinematic", C::kinematic) +
-                             "   " + coloured("trigger", C::trigger) + "   " + coloured("joint", C::joint) +
-                             "   " + coloured("contact", C::contact_point);
+    std::string key(key_name(toggle));
+    if (!key.empty()) key[0] = char(std::toupper(static_cast<unsigned char>(key[0])));
+    const std::string text =
+        "physics (" + key + ")   " + colored_text("static", C::static_body) + "   " +
+        colored_text("dynamic", C::dynamic_awake) + "   " + colored_text("sleeping", C::sleeping) + "   " +
+        colored_text("kinematic", C::kinematic) + "   " + colored_text("trigger", C::trigger) + "   " +
+        colored_text("joint", C::joint) + "   " + colored_text("contact", C::contact_point);
     GuiStyle style = GuiStyle::box();
     style.font_size = int(14 * pixels_per_point);
     const Vec2 size = style.calc_size(text);
@@ -56,7 +52,7 @@ void PhysicsOverlay::render(Scene& scene) {
     PhysicsWorld::of(scene).debug_draw(picture);
     picture.flush();
     painter.set_viewport(nullptr);
-    legend(float(render->device().height()), pixels_per_point);
+    legend(toggle_, float(render->device().height()), pixels_per_point);
 }
 
 }  // namespace engine

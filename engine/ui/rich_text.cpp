@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <utility>
 
 namespace engine {
@@ -129,6 +130,13 @@ std::vector<RichTextItem> parse_rich_text(std::string_view text) {
             items.push_back({RichTextItem::Kind::glyph, cp, -1, current()});
     }
     return items;
+}
+
+std::string colored_text(std::string_view text, Color color) {
+    const auto byte = [](float v) { return unsigned(clamp01(v) * 255.0f + 0.5f); };
+    char tag[24];
+    std::snprintf(tag, sizeof tag, "<color=#%02x%02x%02x>", byte(color.r), byte(color.g), byte(color.b));
+    return tag + std::string(text) + "</color>";
 }
 
 }  // namespace engine

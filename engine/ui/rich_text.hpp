@@ -6,6 +6,7 @@
 //   a line break                  "\n"
 // Anything else that looks like a tag is kept as text, so a stray "<" shows as itself.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +27,7 @@ struct RichTextItem {
 std::vector<RichTextItem> parse_rich_text(std::string_view text);
 // "red", "#ff000080", ...; nullopt when it is no colour.
 std::optional<Color> parse_color_name(std::string_view name);
+// The text inside a colour tag of that colour (alpha left out): "<color=#ff8000>text</color>".
+std::string colored_text(std::string_view text, Color color);
 
 }  // namespace engine

@@ -70,6 +70,13 @@ TEST(RichText, ColourTagsNestAndSpriteCarriesItsIndex) {
     EXPECT_FALSE(parse_color_name("#gg0000"));
 }
 
+TEST(RichText, ColoredTextReadsBackAsItsColourToTheByte) {
+    const auto items = parse_rich_text(colored_text("ok", {0.18f, 0.92f, 0.42f, 0.5f}) + "!");
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1].color, (Color{46 / 255.0f, 235 / 255.0f, 107 / 255.0f, 1}));
+    EXPECT_FALSE(items[2].color);
+}
+
 struct LayoutCase {
     const char* name;
     const char* text;
