@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(fuzz::logged().size() == 1 && error.find(file) != std::string::npos,
                 "unclear error: " + error);
     fuzz::check(!aside.empty() && fuzz::read_file(aside) == input, "the file was not kept whole");
-    if (error.find("holds values that cannot be read: \"") != std::string::npos) {
+    // Told apart by how the line starts: the rest quotes the file's own keys and bytes.
+    if (error.rfind("settings: " + file + " holds values that cannot be read: \"", 0) == 0) {
         fuzz::check(fuzz::read_file(file) == input, "a partly readable file was changed before a save");
         fuzz::check(store.save(), "a partly readable store could not save");
         fuzz::clear_log();
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "the values kept from a partly readable file do not read back");
         return 0;
     }
-    fuzz::check(error.find("damaged (") != std::string::npos, "unclear error: " + error);
+    fuzz::check(error.rfind("settings: " + file + " is damaged (", 0) == 0, "unclear error: " + error);
     fuzz::check(!fs::exists(file), "a damaged file stayed in the store's way");
     static const std::string empty_text =
         engine::SettingsStore(std::make_unique<engine::FileStoreBackend>(folder + "/absent.json")).to_text();

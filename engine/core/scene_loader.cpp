@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <unordered_map>
 
