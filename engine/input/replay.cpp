@@ -43,9 +43,7 @@ void read_steps(const json& steps, Replay& replay) {
         const json& s = steps[i];
         if (!s.is_number() || !(s.get<double>() > 0 && s.get<double>() <= kLongestStep))
             throw std::invalid_argument("step " + std::to_string(i) +
-                                        " must be a number of seconds above 0 and "
-                                        "at most 1, got " +
-                                        s.dump());
+                                        " must be seconds above 0, at most 1, got " + s.dump());
         replay.steps.push_back(s.get<double>());
     }
 }
