@@ -17,6 +17,7 @@ const char* usage() {
            "  --log               keep the log on (also WOBBLE_LOG=1)\n"
            "  --save-soak         save progress after every frame, printing each (kill test)\n"
            "  --soak SEED         a seeded random player plays, checking values and memory (soak)\n"
+           "  --check SCENE       list what the scene lacks that its classes need (NAME or FILE)\n"
            "  --help              this text\n";
 }
 
@@ -61,6 +62,8 @@ ParseResult parse_options(int argc, char** argv) {
             if (!value(o.replay)) return r;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
+        } else if (a == "--check") {
+            if (!value(o.check)) return r;
         } else if (a == "--frames") {
             if (!whole_number(o.frames)) return r;
         } else if (a == "--soak") {

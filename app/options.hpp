@@ -17,6 +17,7 @@ struct Options {
     std::string data_dir;    // where saved progress lives
     bool save_soak = false;  // save progress after every frame (scripts/kill-test)
     int soak_seed = -1;      // >= 0: a seeded random player drives the game (scripts/soak)
+    std::string check;       // a scene to check for unmet needs instead of playing
 };
 
 // Returns the options, or an error message for a bad command line.
