@@ -27,9 +27,10 @@
 namespace engine {
 class AudioSource;
 class ParticleSystem;
-class RigidBody;
-class SoftBody;
 struct PhysicsMaterial;
+class RigidBody;
+class SceneNeeds;
+class SoftBody;
 }  // namespace engine
 
 namespace game {
@@ -137,6 +138,9 @@ class move_controller : public engine::Behaviour {
     void on_trigger_enter(engine::Collider& other) override;
     void on_collision_begin(const engine::Collision& collision) override;
     void on_collision_end(const engine::Collision& collision) override;
+    // Its soft body, face pieces, sounds and walking puffs in the player template, and the two
+    // physics materials it varies.
+    void find_parts(engine::SceneNeeds& needs);
 
   private:
     bool level_over() const;
