@@ -123,15 +123,13 @@ void _game::celebrate() {
         }
     }
     auto* player = s.find_component<move_controller>();
-    engine::SceneObject* jelly = player ? &player->object() : nullptr;
-    engine::SceneObject* beside = jelly ? jelly->parent() : nullptr;
-    if (engine::SceneObject* confetti = beside ? beside->find("particles_konfety") : nullptr) {
+    if (!player) return;
+    if (engine::SceneObject* confetti = player->particles_konfety.get()) {
         if (engine::SceneObject* point = s.find("SoftBody Ref Point 5"))
             confetti->transform().set_position(point->transform().position());
         confetti->set_active(true);
     }
-    if (engine::SceneObject* sound = jelly ? jelly->find("gramec/konfety") : nullptr)
-        if (auto* source = sound->get_component<engine::AudioSource>()) source->play();
+    if (player->konfety) player->konfety->play();
 }
 
 void _game::drop_star() {

@@ -165,13 +165,19 @@ void move_controller::find_parts(engine::SceneNeeds& needs) {
     huba3 = needs.child(root, "ja_huba3/podhuba3");
     zrenicka1 = needs.child(oko1.get(), "ja_zrenicka");
     zrenicka2 = needs.child(oko2.get(), "ja_zrenicka");
+    krizik1 = needs.child(oko1.get(), "ja_krizik");
+    krizik2 = needs.child(oko2.get(), "ja_krizik");
+    vybuch_ja = needs.child(root, "vybuch_ja");
+    const char* pieces[] = {"oko1_rb", "oko2_rb", "huba_rb"};
+    for (std::size_t i = 0; i < kusy_vybuchu.size(); ++i)
+        kusy_vybuchu[i] = needs.child_with<engine::RigidBody>(vybuch_ja.get(), pieces[i]);
 
     lad_mat = needs.require(engine::PhysicsMaterials::copy("lad_mat"), "the physics material \"lad_mat\"");
     smirgel_mat =
         needs.require(engine::PhysicsMaterials::copy("smirgel"), "the physics material \"smirgel\"");
 
     engine::SceneObject* gramec = needs.child(&object(), "gramec");
-    ps = needs.component<PlaySound>(gramec);
+    ps = PlaySound::needed(needs, gramec, {"pop1", "pop2"});
     suchanie = PlaySound::needed_channel(needs, gramec, "suchanie");
     pristatie = PlaySound::needed_channel(needs, gramec, "pristatie");
     nafuknutie = PlaySound::needed_channel(needs, gramec, "nafuknutie");
@@ -181,6 +187,8 @@ void move_controller::find_parts(engine::SceneNeeds& needs) {
     balon = PlaySound::needed_channel(needs, gramec, "balon");
 
     pw = needs.child_with<engine::ParticleSystem>(root, "particles_walk");
+    particles_konfety = needs.child(root, "particles_konfety");
+    konfety = PlaySound::needed_channel(needs, gramec, "konfety");
 }
 
 // A template without its face, sounds or materials leaves the controller without its set-up.

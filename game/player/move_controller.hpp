@@ -86,6 +86,14 @@ class move_controller : public engine::Behaviour {
     engine::Ref<engine::SceneObject> oko1, oko2;
     engine::Ref<engine::SceneObject> huba1, huba2, huba3;
     engine::Ref<engine::SceneObject> zrenicka1, zrenicka2;
+    // The crosses the eyes show once burst, and the burst itself: "vybuch_ja" with the two eyes and
+    // the mouth that fly apart.
+    engine::Ref<engine::SceneObject> krizik1, krizik2;
+    engine::Ref<engine::SceneObject> vybuch_ja;
+    std::array<engine::Ref<engine::RigidBody>, 3> kusy_vybuchu;
+    // The confetti and its sound, which the level controller sets off on a win.
+    engine::Ref<engine::SceneObject> particles_konfety;
+    engine::Ref<engine::AudioSource> konfety;
     engine::Ref<Awesome2DCamera> awe;
     bool gravitacia_nastavena = false;
     bool pociatocne_nafuknutie = false;
