@@ -2,10 +2,12 @@
 // What a component needs of its scene, found and reported in one place.
 //
 // A class that looks parts up by name (children, paths, components, joints, sound channels, tags,
-// settings the scene must make) does every such lookup in one public member
+// settings the scene must make) does every such lookup in one member, which must be public for
+// describe<T> to take it up:
 //     void find_parts(engine::SceneNeeds& needs);
-// that only finds parts and keeps them in fields. Its set-up (on_create or on_first_active) runs it
-// with a run-time SceneNeeds and stops where a part it needs is missing:
+// It only finds parts and keeps them in fields; a class-wide field it sets only when
+// !needs.checking(), since a check must not disturb the running game. Its set-up (on_create or
+// on_first_active) runs it with a run-time SceneNeeds and stops where a part it needs is missing:
 //     engine::SceneNeeds needs(*this);
 //     find_parts(needs);
 //     if (!needs.met()) return;
