@@ -60,6 +60,14 @@ SceneObject* SceneNeeds::parent(const SceneObject* of) {
     return found;
 }
 
+Component* SceneNeeds::find_in_scene(const TypeInfo& type) {
+    for (const auto& object : owner_.scene().objects())
+        if (!object->destroying())
+            if (Component* found = object->get_component(type)) return found;
+    missing("a " + type.name + " in the scene");
+    return nullptr;
+}
+
 std::vector<SceneObject*> SceneNeeds::tagged(std::string_view tag) {
     auto found = owner_.scene().find_all_with_tag(tag);
     if (found.empty()) missing("an object tagged " + in_quotes(tag));

@@ -60,6 +60,11 @@ class SceneNeeds {
     T* child_with(const SceneObject* from, std::string_view path) {
         return component<T>(child(from, path));
     }
+    // The first component of exactly type T anywhere in the scene, inactive objects included.
+    template <class T>
+    T* in_scene() {
+        return static_cast<T*>(find_in_scene(type_of<T>()));
+    }
     // Every object carrying the tag; at least one must.
     std::vector<SceneObject*> tagged(std::string_view tag);
     // A per-object setting of the owner that the scene must make (a reference, a name, a count).
@@ -78,6 +83,7 @@ class SceneNeeds {
 
   private:
     void missing_component(const SceneObject& on, const std::string& type);
+    Component* find_in_scene(const TypeInfo& type);
 
     const Component& owner_;
     std::vector<std::string>* lines_ = nullptr;

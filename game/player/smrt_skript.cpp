@@ -24,7 +24,7 @@ engine::TypeInfo smrt_skript::describe() {
 }
 
 void smrt_skript::find_parts(engine::SceneNeeds& needs) {
-    awe = needs.require(scene().find_component<Awesome2DCamera>(true), "an Awesome2DCamera in the scene");
+    awe = needs.in_scene<Awesome2DCamera>();
 }
 
 void smrt_skript::on_first_active() {

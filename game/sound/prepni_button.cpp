@@ -21,7 +21,7 @@ engine::TypeInfo prepni_button::describe() {
 }
 
 void prepni_button::find_parts(engine::SceneNeeds& needs) {
-    pp = needs.require(scene().find_component<player_prefs>(true), "a player_prefs in the scene");
+    pp = needs.in_scene<player_prefs>();
     obr1 = needs.child(&object(), "obr1");
     obr2 = needs.child(&object(), "obr2");
 }

@@ -19,6 +19,7 @@
 #include "engine/core/type_builder.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/hinge_joint.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/shapes/terrain.hpp"
 #include "game/level/level_world.hpp"
 #include "game/player/sopel_skript.hpp"
@@ -45,6 +46,7 @@ class lever_under_test : public engine::Behaviour {
         needs.object("Canvas/lamp");
         needs.setting(bool(target), "target");
         needs.tagged("Respawn");
+        needs.in_scene<engine::Camera>();
         if (!spawns.empty()) needs.instantiates(spawns);
     }
 };
@@ -57,7 +59,8 @@ json lever_scene() {
                 {"name": "click", "components": [{"type": "AudioSource"}]}]}]},
         {"name": "Canvas", "children": [{"name": "lamp"}]},
         {"name": "door"},
-        {"name": "checkpoint", "tag": "Respawn"}]})json");
+        {"name": "checkpoint", "tag": "Respawn"},
+        {"name": "Main Camera", "components": [{"type": "Camera"}]}]})json");
 }
 
 json& lever(json& scene) {
@@ -109,6 +112,8 @@ TEST_F(SceneCheck, EachMissingPartIsOneLineNamingObjectClassAndPart) {
          "lever: lever_under_test needs its setting \"target\" set"},
         {"tag", [](json& s) { s["objects"][3].erase("tag"); },
          "lever: lever_under_test needs an object tagged \"Respawn\""},
+        {"scene-wide component", [](json& s) { s["objects"][4]["components"] = json::array(); },
+         "lever: lever_under_test needs a Camera in the scene"},
         {"template", [](json& s) { lever(s)["components"][0]["spawns"] = "no_such_template"; },
          "lever: lever_under_test needs the template \"no_such_template\""},
     };
