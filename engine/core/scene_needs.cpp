@@ -17,6 +17,13 @@ std::string in_quotes(std::string_view text) {
     return out;
 }
 
+// "a HingeJoint", "an AudioSource".
+std::string with_article(const std::string& type) {
+    const bool vowel =
+        !type.empty() && std::string_view("AEIOUaeiou").find(type[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + type;
+}
+
 }  // namespace
 
 SceneNeeds::SceneNeeds(const Component& owner) : owner_(owner) {}
@@ -35,7 +42,7 @@ void SceneNeeds::missing(std::string_view what) {
 }
 
 void SceneNeeds::missing_component(const SceneObject& on, const std::string& type) {
-    missing("a " + type + " on " + in_quotes(on.path()));
+    missing(with_article(type) + " on " + in_quotes(on.path()));
 }
 
 SceneObject* SceneNeeds::object(std::string_view path) {
@@ -64,7 +71,7 @@ Component* SceneNeeds::find_in_scene(const TypeInfo& type) {
     for (const auto& object : owner_.scene().objects())
         if (!object->destroying())
             if (Component* found = object->get_component(type)) return found;
-    missing("a " + type.name + " in the scene");
+    missing(with_article(type.name) + " in the scene");
     return nullptr;
 }
 
