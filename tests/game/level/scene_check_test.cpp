@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -161,7 +162,8 @@ struct CheckRun {
 };
 
 CheckRun run_check(const std::string& scene) {
-    const std::string err_file = ::testing::TempDir() + "/check_stderr.txt";
+    // One file per test process: ctest runs the tests side by side.
+    const std::string err_file = ::testing::TempDir() + "/check_stderr_" + std::to_string(getpid()) + ".txt";
     const std::string command = std::string(WOBBLE_BINARY) + " --check " + scene + " 2>" + err_file;
     FILE* pipe = popen(command.c_str(), "r");
     CheckRun run{};
