@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
-#include "engine/core/paths.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_loader.hpp"
 #include "engine/core/scene_needs.hpp"
@@ -87,14 +87,6 @@ struct Missing {
 };
 
 }  // namespace
-
-TEST_F(SceneCheck, EverySceneFileHoldsWhatItsClassesNeed) {
-    for (const auto& entry : std::filesystem::directory_iterator(engine::paths::data("scenes"))) {
-        if (entry.path().extension() != ".json") continue;
-        const auto lines = unmet(engine::read_json_file(entry.path().string()));
-        EXPECT_TRUE(lines.empty()) << entry.path().filename() << ":\n" << ::testing::PrintToString(lines);
-    }
-}
 
 TEST_F(SceneCheck, EachMissingPartIsOneLineNamingObjectClassAndPart) {
     ASSERT_TRUE(unmet(lever_scene()).empty()) << ::testing::PrintToString(unmet(lever_scene()));
@@ -170,7 +162,8 @@ struct CheckRun {
 };
 
 CheckRun run_check(const std::string& scene) {
-    const std::string err_file = ::testing::TempDir() + "/check_stderr.txt";
+    // One file per test process: ctest runs the tests side by side.
+    const std::string err_file = ::testing::TempDir() + "/check_stderr_" + std::to_string(getpid()) + ".txt";
     const std::string command = std::string(WOBBLE_BINARY) + " --check " + scene + " 2>" + err_file;
     FILE* pipe = popen(command.c_str(), "r");
     CheckRun run{};
@@ -185,16 +178,22 @@ CheckRun run_check(const std::string& scene) {
 
 }  // namespace
 
+TEST(SceneCheckCommand, EverySceneFileHoldsWhatItsClassesNeed) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(WOBBLE_TEST_DATA_DIR) + "/scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        const CheckRun run = run_check(entry.path().string());
+        EXPECT_EQ(run.status, 0) << entry.path().filename() << ":\n" << run.out << run.err;
+        EXPECT_EQ(run.out, "") << entry.path().filename();
+    }
+}
+
 TEST(SceneCheckCommand, ExitsByWhatItFound) {
     const std::string broken = ::testing::TempDir() + "/broken_level.json";
     std::ofstream(broken) << R"({"name": "level009", "objects": [
         {"name": "Main Camera", "components": [{"type": "_game"}]}, {"template": "respawn"}]})";
     const std::string unreadable = ::testing::TempDir() + "/unreadable_level.json";
     std::ofstream(unreadable) << "{\"objects\": [";
-
-    const CheckRun good = run_check("level001");
-    EXPECT_EQ(good.status, 0) << good.out << good.err;
-    EXPECT_EQ(good.out, "");
 
     const CheckRun lacking = run_check(broken);
     EXPECT_EQ(lacking.status, 1) << lacking.err;
