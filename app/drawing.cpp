@@ -31,17 +31,21 @@ class WindowKeys : public engine::System {
     engine::RenderDevice& device_;
 };
 
-// Without a display SDL opens its window on a driver that shows nothing (or falls back to drawing
-// offscreen): a game started that way would run unseen for ever, so it stops and says why.
-void require_visible_window(const engine::RenderDevice& device) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const std::string name = driver ? driver : "none";
-    if (device.mode() == engine::RenderMode::window && name != "offscreen" && name != "dummy") return;
-    throw std::runtime_error("no display to show a window on (video driver " + name +
-                             "); --headless runs without one");
+std::runtime_error no_window(const std::string& why) {
+    return std::runtime_error(why + "; --headless runs without one");
 }
 
 }  // namespace
+
+void require_display() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw no_window(std::string("no display to show a window on (") + SDL_GetError() + ")");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "none";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (name == "offscreen" || name == "dummy")
+        throw no_window("no display to show a window on (video driver " + name + ")");
+}
 
 engine::RenderDeviceDesc render_device_for(const Options& options, engine::ScreenSize screen) {
     engine::RenderDeviceDesc desc;
@@ -57,8 +61,10 @@ engine::RenderDeviceDesc render_device_for(const Options& options, engine::Scree
 engine::RenderSystem& add_drawing(engine::Engine& engine, const Options& options, engine::ScreenSize screen) {
     auto& render = engine.add_system<engine::RenderSystem>(
         std::make_unique<engine::RenderDevice>(render_device_for(options, screen)));
+    // A display that cannot open a window would leave the game drawing offscreen, unseen.
+    if (!options.headless && render.device().mode() != engine::RenderMode::window)
+        throw no_window("no window could be opened");
     engine::log::info("drawing: " + render.device().description());
-    if (!options.headless) require_visible_window(render.device());
     if (render.device().mode() == engine::RenderMode::window) engine.add_system<WindowKeys>(render.device());
     return render;
 }

@@ -13,9 +13,14 @@ class RenderSystem;
 
 namespace app {
 
+// A windowed start needs a display: without one SDL picks a video driver that shows nothing
+// ("offscreen", "dummy") and the game would run unseen for ever. Throws the one line to tell; call it
+// before any device starts, so that line stands alone.
+void require_display();
 // screen: the size to draw at (0 x 0: the default).
 engine::RenderDeviceDesc render_device_for(const Options& options, engine::ScreenSize screen);
-// Adds the render system with its device, then the window keys (F11 or Alt+Enter: fullscreen).
+// Adds the render system with its device, then the window keys (F11 or Alt+Enter: fullscreen). Throws
+// when a windowed run got no window.
 // Add it after the input system and before the interface system, whose canvases draw over the cameras.
 engine::RenderSystem& add_drawing(engine::Engine& engine, const Options& options, engine::ScreenSize screen);
 

@@ -15,6 +15,7 @@
 namespace app {
 
 void add_engine_systems(engine::Engine& engine, const Options& options, engine::ScreenSize screen) {
+    if (!options.headless) require_display();
     engine::ApplicationServices::configure_global({.headless = options.headless});
     // Headless runs move only by replays; on the desktop the mouse also presses the touch buttons.
     engine.add_system<engine::InputSystem>(
