@@ -112,6 +112,7 @@ TEST_F(Progress, SavedProgressSurvivesARestartOfTheProgram) {
 // Mended fault: the map indexes both arrays by level, so a short or damaged stored array is padded
 // to twenty zeros and a stored level outside 1..20 is brought into range.
 TEST_F(Progress, DamagedStoredValuesAreMendedForUse) {
+    expect_error("stored array");
     struct Case {
         std::string stars;
         int levelka;
@@ -139,6 +140,7 @@ TEST_F(Progress, DamagedStoredValuesAreMendedForUse) {
 }
 
 TEST_F(Progress, AnUnreadableSettingsFileStartsFromDefaults) {
+    expect_error("is damaged");
     {
         _menu::levelka = 5;
         _menu::uloz_hru();
@@ -161,6 +163,7 @@ TEST_F(Progress, AnUnreadableSettingsFileStartsFromDefaults) {
 }
 
 TEST_F(Progress, DeleteUloziskoErasesEveryKeyAndKeepsTheGameUpWithoutTheIntermediateScene) {
+    expect_error("_scene_medzi.json: cannot open file");
     store().set_int("music_volume", -80);
     store().set_int("gdpr_ukazane", 1);
     _menu::uloz_hru();

@@ -53,6 +53,7 @@ TEST_F(Preloader, AQuickTargetStillShowsTheBarFillingForAboutPointEightThreeSeco
 }
 
 TEST_F(Preloader, AMissingTargetReturnsToTheLevelMap) {
+    expect_error("no scene level019");
     _menu::scena_po_medziscene = "level019";
     open("_scene_medzi");
     EXPECT_GT(frames_until_switch(), 0);
