@@ -113,11 +113,17 @@ class RigidBody : public Component {
     void move_position(Vec2 world_position);
     void move_rotation(float degrees);
 
-    // --- physics machinery ---
     void on_create() override;
     void on_enable() override;
     void on_disable() override;
     void on_destroy() override;
+
+  private:
+    // The physics machinery: Box2D stays inside engine/physics.
+    friend class Collider;
+    friend class ContactTracker;
+    friend class Joint;
+    friend class PhysicsWorld;
     b2Body* b2_body() const { return body_; }
     PhysicsWorld& world() const;
     // Recomputes the mass after its colliders changed.
@@ -128,7 +134,6 @@ class RigidBody : public Component {
     Vec2 pre_step_velocity() const { return pre_step_velocity_; }
     float pre_step_angular_velocity_radians() const { return pre_step_angular_velocity_; }
 
-  private:
     void apply_enabled_state();
     void apply_constraint_flags();
     void teleport_to_transform();

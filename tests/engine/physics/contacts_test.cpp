@@ -45,7 +45,7 @@ TEST_F(PhysicsTest, RingRollingOverBumpsKeepsBeginsMinusEndsEqualToLiveContacts)
         }
         ends_seen = ends;
         ASSERT_EQ(static_cast<std::size_t>(begins - ends), live) << "step " << step;
-        ASSERT_EQ(world().live_contact_count(), touching_pairs_in_box2d()) << "step " << step;
+        ASSERT_EQ(world().live_contact_count(), world().touching_pair_count()) << "step " << step;
     }
     EXPECT_GT(ends_seen, 10);  // it really rolled, lifting points off the ground
     EXPECT_GT(centre.transform().position2().x, 5);
