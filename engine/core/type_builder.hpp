@@ -135,7 +135,8 @@ class TypeBuilder {
         return *this;
     }
 
-    // Fields, operations and class fields of a described base class.
+    // Fields and operations of a described base class. Its class fields and class-state reset stay
+    // with the base's own description, so they are dumped and reset once, not once per derived class.
     TypeBuilder& inherit(const TypeInfo& base) {
         info_.fields.insert(info_.fields.end(), base.fields.begin(), base.fields.end());
         info_.operations.insert(info_.operations.end(), base.operations.begin(), base.operations.end());
