@@ -45,7 +45,7 @@ std::string first_scene() {
 
 // Text is on every screen: without the interface font there is no game to show.
 void require_interface_font() {
-    const std::string& font = engine::Font::interface_file();
+    const std::string font = engine::Font::interface_file();
     if (!std::filesystem::is_regular_file(font))
         throw engine::LoadError("missing the interface font " + font);
 }
