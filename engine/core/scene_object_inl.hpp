@@ -4,11 +4,9 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_info.hpp"
 
 namespace engine {
-
-template <class T>
-const TypeInfo& type_of();
 
 template <class T, class... Args>
 T& SceneObject::add_component(Args&&... args) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -70,5 +70,3 @@ const TypeInfo& type_of() {
 }
 
 }  // namespace engine
-
-#include "engine/core/type_builder.hpp"

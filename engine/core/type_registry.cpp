@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/component.hpp"
+
 namespace engine {
 
 TypeRegistry& TypeRegistry::global() {

@@ -13,7 +13,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/physics/physics_material.hpp"
 
 class b2Body;

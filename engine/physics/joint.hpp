@@ -11,7 +11,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/physics/rigid_body.hpp"
 
 class b2Joint;

@@ -1,7 +1,7 @@
 #include "engine/ui/operation_binding.hpp"
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 namespace {

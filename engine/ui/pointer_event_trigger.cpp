@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/type_builder.hpp"
 #include "engine/input/name_table.hpp"
 
 namespace engine {

@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/level/_moje.hpp"

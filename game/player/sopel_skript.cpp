@@ -1,5 +1,6 @@
 #include "game/player/sopel_skript.hpp"
 
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/shapes/terrain.hpp"
 

@@ -8,7 +8,7 @@
 // Callbacks: on_first_active stores the defaults on a first run and applies the settings; the two
 // toggles must exist and be active by then.
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace game {
 

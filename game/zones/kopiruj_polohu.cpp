@@ -1,6 +1,7 @@
 #include "game/zones/kopiruj_polohu.hpp"
 
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
 

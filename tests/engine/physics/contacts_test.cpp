@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/edge_collider.hpp"
 #include "engine/physics/spring_joint.hpp"
 #include "physics_test.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 // A scene with the physics system, stepped one physics step per frame, and small builders.
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"
