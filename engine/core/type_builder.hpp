@@ -14,7 +14,7 @@ namespace engine {
 template <class T>
 void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::read(Ref<T>& v, const Json& j,
                                                                                  FieldContext& ctx) {
-    if (j.is_null()) {
+    if (is_null(j)) {
         v.reset();
         return;
     }
@@ -29,12 +29,6 @@ void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::read
                              path + "'");
         v.reset(typed);
     });
-}
-
-template <class T>
-Json FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::write(const Ref<T>& v) {
-    if (!v) return nullptr;
-    return "@" + v->object().path() + "#" + v->type().name;
 }
 
 template <class T>
@@ -75,7 +69,9 @@ class TypeBuilder {
         f.read = [member](Component& c, const Json& j, FieldContext& ctx) {
             Codec::read(static_cast<T&>(c).*member, j, ctx);
         };
-        f.write = [member](const Component& c) { return Codec::write(static_cast<const T&>(c).*member); };
+        f.write = [member](const Component& c, Json& out) {
+            Codec::write(static_cast<const T&>(c).*member, out);
+        };
         f.copy = [member](const Component& from, Component& to, const FieldContext& ctx) {
             const M& src = static_cast<const T&>(from).*member;
             M& dst = static_cast<T&>(to).*member;
@@ -101,7 +97,9 @@ class TypeBuilder {
             Codec::read(value, j, ctx);
             (static_cast<T&>(c).*setter)(value);
         };
-        f.write = [getter](const Component& c) { return Codec::write((static_cast<const T&>(c).*getter)()); };
+        f.write = [getter](const Component& c, Json& out) {
+            Codec::write((static_cast<const T&>(c).*getter)(), out);
+        };
         f.copy = [getter, setter](const Component& from, Component& to, const FieldContext&) {
             (static_cast<T&>(to).*setter)((static_cast<const T&>(from).*getter)());
         };
@@ -125,8 +123,9 @@ class TypeBuilder {
     // A class-wide (static) field, written once per class in dumps.
     template <class V>
     TypeBuilder& class_field(std::string name, V* variable) {
-        info_.class_fields.push_back(
-            {std::move(name), [variable] { return FieldCodec<std::remove_cv_t<V>>::write(*variable); }});
+        info_.class_fields.push_back({std::move(name), [variable](Json& out) {
+                                          FieldCodec<std::remove_cv_t<V>>::write(*variable, out);
+                                      }});
         return *this;
     }
 

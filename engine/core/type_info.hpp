@@ -35,7 +35,7 @@ struct FieldInfo {
     std::string kind;  // "bool", "int", "float", "string", "vec2", ..., "ref", "list of float"
     // Throws FieldError (with what was expected) on a wrong value.
     std::function<void(Component&, const Json&, FieldContext&)> read;
-    std::function<Json(const Component&)> write;
+    std::function<void(const Component&, Json& out)> write;
     std::function<void(const Component& from, Component& to, const FieldContext&)> copy;
 };
 
@@ -47,7 +47,7 @@ struct OperationInfo {
 
 struct ClassFieldInfo {
     std::string name;
-    std::function<Json()> write;
+    std::function<void(Json& out)> write;
 };
 
 struct TypeInfo {
