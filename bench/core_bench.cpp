@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_loader.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/core/type_registry.hpp"
 
 namespace {

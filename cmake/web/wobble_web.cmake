@@ -1,7 +1,7 @@
 # The web build of the program (included by app/ when emscripten builds): index.html with index.js,
 # index.wasm and index.data in WOBBLE_WEB_OUTPUT_DIR. The browser's virtual file system holds the
-# designer data and the generated art and sounds under the same absolute paths the desktop build reads
-# them from, so the engine needs no web-only paths.
+# designer data and the generated art, sounds and font in /wobble, laid out as beside an installed
+# program (engine/core/paths.cpp looks there in the web build).
 set(WOBBLE_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/web" CACHE PATH "Where index.html and its files go")
 
 target_sources(wobble PRIVATE ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
@@ -19,18 +19,17 @@ target_link_options(wobble PRIVATE
   "-sINITIAL_MEMORY=64MB"
   # The page calls the game's wobble_* functions (app/web_main.cpp) through ccall.
   "-sEXPORTED_RUNTIME_METHODS=ccall"
-  "SHELL:--preload-file ${WOBBLE_DATA_DIR}@${WOBBLE_DATA_DIR}"
-  "SHELL:--preload-file ${WOBBLE_GENERATED_DIR}/art@${WOBBLE_GENERATED_DIR}/art"
-  "SHELL:--preload-file ${WOBBLE_GENERATED_DIR}/sound@${WOBBLE_GENERATED_DIR}/sound"
-  "SHELL:--preload-file ${WOBBLE_UI_FONT}@${WOBBLE_UI_FONT}"
+  "SHELL:--preload-file ${WOBBLE_DATA_DIR}@/wobble/data"
+  "SHELL:--preload-file ${WOBBLE_GENERATED_DIR}/art@/wobble/generated/art"
+  "SHELL:--preload-file ${WOBBLE_GENERATED_DIR}/sound@/wobble/generated/sound"
+  "SHELL:--preload-file ${WOBBLE_GENERATED_DIR}/fonts@/wobble/generated/fonts"
   # Build inputs only: the vector art and the rasters the atlases were packed from.
   "SHELL:--exclude-file *.svg"
   "SHELL:--exclude-file ${WOBBLE_GENERATED_DIR}/art/raster")
 
 # The packed files are read at link time: link again when any of them changes.
-add_dependencies(wobble art sounds)
 file(GLOB_RECURSE web_data_files CONFIGURE_DEPENDS "${WOBBLE_DATA_DIR}/*")
-set(web_generated_files "${WOBBLE_GENERATED_DIR}/art/index.json")
+set(web_generated_files "${WOBBLE_GENERATED_DIR}/art/index.json" "${WOBBLE_GENERATED_DIR}/fonts/interface.ttf")
 foreach(recipe ${web_data_files})
   if(recipe MATCHES "/sound/([^/]+)\\.json$")
     list(APPEND web_generated_files "${WOBBLE_GENERATED_DIR}/sound/${CMAKE_MATCH_1}.wav")

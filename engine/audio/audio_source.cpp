@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

@@ -20,7 +20,7 @@
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 

@@ -46,26 +46,30 @@ class Component {
     virtual void on_disable() {}
     virtual void on_destroy() {}
 
-    // Set by the scene machinery; not for game code.
-    void attach(SceneObject& object, const TypeInfo& type) {
-        object_ = &object;
-        type_ = &type;
-    }
+    // Where the component is in its life, as the scene machinery keeps it.
     bool is_behaviour() const { return is_behaviour_; }
     bool first_active_done() const { return first_active_done_; }
-    void mark_first_active_done() { first_active_done_ = true; }
     bool created() const { return created_; }
-    void mark_created() { created_ = true; }
-    bool was_live() const { return was_live_; }
-    void set_was_live(bool live) { was_live_ = live; }
     bool destroying() const { return destroying_; }
-    void mark_destroying() { destroying_ = true; }
-    Lifetime& lifetime_mut() { return lifetime_; }
 
   protected:
     bool is_behaviour_ = false;
 
   private:
+    // Only the scene and its objects move a component through its life.
+    friend class Scene;
+    friend class SceneObject;
+    void attach(SceneObject& object, const TypeInfo& type) {
+        object_ = &object;
+        type_ = &type;
+    }
+    void mark_first_active_done() { first_active_done_ = true; }
+    void mark_created() { created_ = true; }
+    bool was_live() const { return was_live_; }
+    void set_was_live(bool live) { was_live_ = live; }
+    void mark_destroying() { destroying_ = true; }
+    Lifetime& lifetime_mut() { return lifetime_; }
+
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     Lifetime lifetime_;

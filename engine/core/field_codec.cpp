@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/component.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_info.hpp"
@@ -109,9 +111,86 @@ Component* find_component_by_type_name(const SceneObject& object, const std::str
     return nullptr;
 }
 
-Json write_object_reference(const SceneObject* object) {
-    if (!object) return nullptr;
-    return "@" + object->path();
+void read_bool(bool& v, const Json& j) {
+    if (!j.is_boolean()) throw_expected("true or false", j);
+    v = j.get<bool>();
+}
+
+void read_string(std::string& v, const Json& j) {
+    if (!j.is_string()) throw_expected("a string", j);
+    v = j.get<std::string>();
+}
+
+template <class T>
+void read_integer(T& v, const Json& j) {
+    if (!j.is_number_integer()) throw_expected("an integer", j);
+    v = j.get<T>();
+}
+
+template <class T>
+void write_integer(T v, Json& out) {
+    out = v;
+}
+
+#define WOBBLE_INTEGER_CODEC(T)                     \
+    template void read_integer<T>(T&, const Json&); \
+    template void write_integer<T>(T, Json&);
+WOBBLE_INTEGER_CODEC(char)
+WOBBLE_INTEGER_CODEC(signed char)
+WOBBLE_INTEGER_CODEC(unsigned char)
+WOBBLE_INTEGER_CODEC(short)
+WOBBLE_INTEGER_CODEC(unsigned short)
+WOBBLE_INTEGER_CODEC(int)
+WOBBLE_INTEGER_CODEC(unsigned)
+WOBBLE_INTEGER_CODEC(long)
+WOBBLE_INTEGER_CODEC(unsigned long)
+WOBBLE_INTEGER_CODEC(long long)
+WOBBLE_INTEGER_CODEC(unsigned long long)
+#undef WOBBLE_INTEGER_CODEC
+
+void write_bool(bool v, Json& out) {
+    out = v;
+}
+void write_number(double v, Json& out) {
+    out = v;
+}
+void write_string(const std::string& v, Json& out) {
+    out = v;
+}
+void write_vec2(Vec2 v, Json& out) {
+    out = Json::array({v.x, v.y});
+}
+void write_vec3(Vec3 v, Json& out) {
+    out = Json::array({v.x, v.y, v.z});
+}
+void write_color(Color v, Json& out) {
+    out = Json::array({v.r, v.g, v.b, v.a});
+}
+
+bool is_null(const Json& j) {
+    return j.is_null();
+}
+
+void write_object_reference(const SceneObject* object, Json& out) {
+    out = object ? Json("@" + object->path()) : Json(nullptr);
+}
+
+void write_component_reference(const Component* component, Json& out) {
+    out = component ? Json("@" + component->object().path() + "#" + component->type().name) : Json(nullptr);
+}
+
+std::size_t list_size(const Json& j) {
+    if (!j.is_array()) throw_expected("a list", j);
+    return j.size();
+}
+const Json& list_item(const Json& j, std::size_t i) {
+    return j.at(i);
+}
+void start_list(Json& out) {
+    out = Json::array();
+}
+Json& append_item(Json& list) {
+    return list.emplace_back();
 }
 
 void FieldCodec<Ref<SceneObject>>::read(Ref<SceneObject>& v, const Json& j, FieldContext& ctx) {

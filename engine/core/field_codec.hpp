@@ -1,12 +1,16 @@
 #pragma once
 // How each field type is read from data, written for dumps and copied between objects.
-// Add a specialisation of FieldCodec for a new field type.
+// Add a specialisation of FieldCodec for a new field type: kind, read(value, json, context),
+// write(value, json out) and, where plain assignment does not do, copy(from, to, context).
+// Only forward declarations of the JSON library here: describing a type must not parse it, so every
+// use of a JSON value's members stays in field_codec.cpp (and in the codecs' own .cpp files).
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
@@ -33,6 +37,32 @@ Vec3 read_vec3(const Json& j);
 Color read_color(const Json& j);
 // "@path#Type" split into ("path", "Type"); throws when the string is not a reference.
 std::pair<std::string, std::string> split_reference(const Json& j);
+
+// The plain kinds, one out-of-line reader and writer each.
+void read_bool(bool& v, const Json& j);
+void read_string(std::string& v, const Json& j);
+// Any standard integer type (instantiated in field_codec.cpp).
+template <class T>
+void read_integer(T& v, const Json& j);
+template <class T>
+void write_integer(T v, Json& out);
+void write_bool(bool v, Json& out);
+void write_number(double v, Json& out);
+void write_string(const std::string& v, Json& out);
+void write_vec2(Vec2 v, Json& out);
+void write_vec3(Vec3 v, Json& out);
+void write_color(Color v, Json& out);
+bool is_null(const Json& j);
+// "@path", or null for none.
+void write_object_reference(const SceneObject* object, Json& out);
+// "@path#Type", or null for none.
+void write_component_reference(const Component* component, Json& out);
+// Lists: the size of a list (throws for anything else), its items, and a list being written.
+std::size_t list_size(const Json& j);
+const Json& list_item(const Json& j, std::size_t i);
+void start_list(Json& out);
+Json& append_item(Json& list);
+
 // Finds a component of the given registered type name on the object (nullptr if none).
 Component* find_component_by_type_name(const SceneObject& object, const std::string& type_name);
 
@@ -42,78 +72,68 @@ struct FieldCodec;
 template <>
 struct FieldCodec<bool> {
     static constexpr const char* kind = "bool";
-    static void read(bool& v, const Json& j, FieldContext&) {
-        if (!j.is_boolean()) throw_expected("true or false", j);
-        v = j.get<bool>();
-    }
-    static Json write(const bool& v) { return v; }
+    static void read(bool& v, const Json& j, FieldContext&) { read_bool(v, j); }
+    static void write(const bool& v, Json& out) { write_bool(v, out); }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* kind = "int";
-    static void read(T& v, const Json& j, FieldContext&) {
-        if (!j.is_number_integer()) throw_expected("an integer", j);
-        v = j.get<T>();
-    }
-    static Json write(const T& v) { return v; }
+    static void read(T& v, const Json& j, FieldContext&) { read_integer(v, j); }
+    static void write(const T& v, Json& out) { write_integer(v, out); }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static constexpr const char* kind = "int";
     static void read(T& v, const Json& j, FieldContext&) {
-        if (!j.is_number_integer()) throw_expected("an integer", j);
-        v = static_cast<T>(j.get<int>());
+        int value = 0;
+        read_integer(value, j);
+        v = static_cast<T>(value);
     }
-    static Json write(const T& v) { return static_cast<int>(v); }
+    static void write(const T& v, Json& out) { write_integer(static_cast<int>(v), out); }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr const char* kind = "float";
     static void read(T& v, const Json& j, FieldContext&) { v = static_cast<T>(read_float(j)); }
-    static Json write(const T& v) { return v; }
+    static void write(const T& v, Json& out) { write_number(v, out); }
 };
 
 template <>
 struct FieldCodec<std::string> {
     static constexpr const char* kind = "string";
-    static void read(std::string& v, const Json& j, FieldContext&) {
-        if (!j.is_string()) throw_expected("a string", j);
-        v = j.get<std::string>();
-    }
-    static Json write(const std::string& v) { return v; }
+    static void read(std::string& v, const Json& j, FieldContext&) { read_string(v, j); }
+    static void write(const std::string& v, Json& out) { write_string(v, out); }
 };
 
 template <>
 struct FieldCodec<Vec2> {
     static constexpr const char* kind = "vec2";
     static void read(Vec2& v, const Json& j, FieldContext&) { v = read_vec2(j); }
-    static Json write(const Vec2& v) { return Json::array({v.x, v.y}); }
+    static void write(const Vec2& v, Json& out) { write_vec2(v, out); }
 };
 
 template <>
 struct FieldCodec<Vec3> {
     static constexpr const char* kind = "vec3";
     static void read(Vec3& v, const Json& j, FieldContext&) { v = read_vec3(j); }
-    static Json write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+    static void write(const Vec3& v, Json& out) { write_vec3(v, out); }
 };
 
 template <>
 struct FieldCodec<Color> {
     static constexpr const char* kind = "color";
     static void read(Color& v, const Json& j, FieldContext&) { v = read_color(j); }
-    static Json write(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+    static void write(const Color& v, Json& out) { write_color(v, out); }
 };
-
-Json write_object_reference(const SceneObject* object);
 
 template <>
 struct FieldCodec<Ref<SceneObject>> {
     static constexpr const char* kind = "object reference";
     static void read(Ref<SceneObject>& v, const Json& j, FieldContext& ctx);
-    static Json write(const Ref<SceneObject>& v) { return write_object_reference(v.get()); }
+    static void write(const Ref<SceneObject>& v, Json& out) { write_object_reference(v.get(), out); }
     static void copy(const Ref<SceneObject>& from, Ref<SceneObject>& to, const FieldContext& ctx);
 };
 
@@ -122,7 +142,7 @@ template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>> {
     static constexpr const char* kind = "component reference";
     static void read(Ref<T>& v, const Json& j, FieldContext& ctx);
-    static Json write(const Ref<T>& v);
+    static void write(const Ref<T>& v, Json& out) { write_component_reference(v.get(), out); }
     static void copy(const Ref<T>& from, Ref<T>& to, const FieldContext& ctx);
 };
 
@@ -130,21 +150,20 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static constexpr const char* kind = "list";
     static void read(std::vector<T>& v, const Json& j, FieldContext& ctx) {
-        if (!j.is_array()) throw_expected("a list", j);
+        const std::size_t size = list_size(j);
         v.clear();
-        v.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        v.resize(size);
+        for (std::size_t i = 0; i < size; ++i) {
             try {
-                FieldCodec<T>::read(v[i], j[i], ctx);
+                FieldCodec<T>::read(v[i], list_item(j, i), ctx);
             } catch (const FieldError& e) {
                 throw FieldError("item " + std::to_string(i) + ": " + e.what());
             }
         }
     }
-    static Json write(const std::vector<T>& v) {
-        Json out = Json::array();
-        for (const T& item : v) out.push_back(FieldCodec<T>::write(item));
-        return out;
+    static void write(const std::vector<T>& v, Json& out) {
+        start_list(out);
+        for (const T& item : v) FieldCodec<T>::write(item, append_item(out));
     }
     static void copy(const std::vector<T>& from, std::vector<T>& to, const FieldContext& ctx) {
         to.resize(from.size());

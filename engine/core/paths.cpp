@@ -1,16 +1,19 @@
 #include "engine/core/paths.hpp"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
-#ifndef WOBBLE_DEFAULT_DATA_DIR
-#define WOBBLE_DEFAULT_DATA_DIR "data"
-#endif
-#ifndef WOBBLE_DEFAULT_GENERATED_DIR
-#define WOBBLE_DEFAULT_GENERATED_DIR "generated"
+// Where an installed copy keeps its files, relative to the folder of its program. The build derives it
+// from the install folders; being relative, it holds for whatever prefix the game is installed under.
+#ifndef WOBBLE_INSTALLED_FILES
+#define WOBBLE_INSTALLED_FILES "../share/wobble"
 #endif
 
 namespace engine::paths {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string default_user_dir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/wobble";
@@ -19,12 +22,35 @@ std::string default_user_dir() {
     return ".wobble";
 }
 
+// The folder holding data/ and generated/: an installed copy's share folder, else the build tree the
+// program sits in (build/app/wobble beside build/data and build/generated), wherever either was moved;
+// failing both, the working folder.
+fs::path files_root() {
+#ifdef __EMSCRIPTEN__
+    return "/wobble";  // where the page's file system holds them (cmake/web/wobble_web.cmake)
+#else
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    for (const char* relative : {WOBBLE_INSTALLED_FILES, ".."}) {
+        const fs::path root = (program.parent_path() / relative).lexically_normal();
+        if (fs::is_regular_file(root / "data" / "layers.json", ec)) return root;
+    }
+    return {};
+#endif
+}
+
+const fs::path& root() {
+    static const fs::path folder = files_root();
+    return folder;
+}
+
 std::string& data_slot() {
-    static std::string s = WOBBLE_DEFAULT_DATA_DIR;
+    static std::string s = (root() / "data").string();
     return s;
 }
 std::string& generated_slot() {
-    static std::string s = WOBBLE_DEFAULT_GENERATED_DIR;
+    static std::string s = (root() / "generated").string();
     return s;
 }
 std::string& user_slot() {

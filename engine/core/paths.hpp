@@ -1,6 +1,8 @@
 #pragma once
 // Where the game finds its files: designer data (data/), build-time generated assets (art atlases,
-// sounds) and the user's own folder for saved progress.
+// sounds, the interface font) and the user's own folder for saved progress. The first two are found
+// beside the program, installed (<prefix>/share/wobble) or in its build tree, so a copy runs wherever it
+// is moved; WOBBLE_DATA_DIR and WOBBLE_GENERATED_DIR (read by the program) point elsewhere.
 #include <string>
 
 namespace engine::paths {

@@ -121,9 +121,8 @@ SceneObject& copy_tree(Scene& scene, const SceneObject& original, SceneObject* p
     for (const auto& c : original.components()) {
         if (c->destroying() || !c->type().create) continue;
         auto fresh = c->type().create();
-        fresh->attach(copy, c->type());
         fresh->set_enabled(c->enabled());
-        copy.add_component(std::move(fresh));
+        copy.add_component(std::move(fresh), c->type());
     }
     for (Transform* child : original.transform().children())
         if (!child->object().destroying()) copy_tree(scene, child->object(), &copy, ctx);

@@ -20,7 +20,7 @@ nlohmann::json dump_scene(const Scene& scene) {
         Json components = Json::array();
         for (const auto& c : o->components()) {
             Json fields = Json::object();
-            for (const FieldInfo& f : c->type().fields) fields[f.name] = f.write(*c);
+            for (const FieldInfo& f : c->type().fields) f.write(*c, fields[f.name]);
             components.push_back({{"type", c->type().name}, {"enabled", c->enabled()}, {"fields", fields}});
             if (!c->type().class_fields.empty()) classes[c->type().name] = &c->type();
         }
@@ -37,7 +37,7 @@ nlohmann::json dump_scene(const Scene& scene) {
     Json class_state = Json::object();
     for (const auto& [name, info] : classes) {
         Json fields = Json::object();
-        for (const auto& f : info->class_fields) fields[f.name] = f.write();
+        for (const auto& f : info->class_fields) f.write(fields[f.name]);
         class_state[name] = fields;
     }
     return {{"scene", scene.name()}, {"objects", objects}, {"classes", class_state}};

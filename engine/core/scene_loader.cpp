@@ -251,8 +251,7 @@ class Builder : public FieldContext {
             if (!target) {
                 auto created = registry_.create(*info);
                 if (!created) fail("type cannot be created from data");
-                created->attach(object, *info);
-                target = &object.add_component(std::move(created));
+                target = &object.add_component(std::move(created), *info);
             }
             for (auto it = desc.begin(); it != desc.end(); ++it) {
                 const std::string& key = it.key();

@@ -67,8 +67,9 @@ std::string SceneObject::path() const {
     return parent() ? parent()->path() + "/" + name_ : name_;
 }
 
-Component& SceneObject::add_component(std::unique_ptr<Component> component) {
+Component& SceneObject::add_component(std::unique_ptr<Component> component, const TypeInfo& type) {
     Component& c = *component;
+    c.attach(*this, type);
     components_.push_back(std::move(component));
     scene_->attach_component(c);
     return c;

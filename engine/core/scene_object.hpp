@@ -58,7 +58,8 @@ class SceneObject {
     // Components. add_component<T>() calls on_create at once when the object is already live.
     template <class T, class... Args>
     T& add_component(Args&&... args);
-    Component& add_component(std::unique_ptr<Component> component);
+    // A component made from its type description (loading, copying); it belongs to this object from now.
+    Component& add_component(std::unique_ptr<Component> component, const TypeInfo& type);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     template <class T>
     T* get_component() const;

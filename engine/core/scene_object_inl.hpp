@@ -4,17 +4,13 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_info.hpp"
 
 namespace engine {
 
-template <class T>
-const TypeInfo& type_of();
-
 template <class T, class... Args>
 T& SceneObject::add_component(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    component->attach(*this, type_of<T>());
-    return static_cast<T&>(add_component(std::move(component)));
+    return static_cast<T&>(add_component(std::make_unique<T>(std::forward<Args>(args)...), type_of<T>()));
 }
 
 template <class T>

@@ -14,7 +14,7 @@ namespace engine {
 template <class T>
 void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::read(Ref<T>& v, const Json& j,
                                                                                  FieldContext& ctx) {
-    if (j.is_null()) {
+    if (is_null(j)) {
         v.reset();
         return;
     }
@@ -29,12 +29,6 @@ void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::read
                              path + "'");
         v.reset(typed);
     });
-}
-
-template <class T>
-Json FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::write(const Ref<T>& v) {
-    if (!v) return nullptr;
-    return "@" + v->object().path() + "#" + v->type().name;
 }
 
 template <class T>
@@ -77,7 +71,9 @@ class TypeBuilder {
         f.read = [member](Component& c, const Json& j, FieldContext& ctx) {
             Codec::read(static_cast<T&>(c).*member, j, ctx);
         };
-        f.write = [member](const Component& c) { return Codec::write(static_cast<const T&>(c).*member); };
+        f.write = [member](const Component& c, Json& out) {
+            Codec::write(static_cast<const T&>(c).*member, out);
+        };
         f.copy = [member](const Component& from, Component& to, const FieldContext& ctx) {
             const M& src = static_cast<const T&>(from).*member;
             M& dst = static_cast<T&>(to).*member;
@@ -103,7 +99,9 @@ class TypeBuilder {
             Codec::read(value, j, ctx);
             (static_cast<T&>(c).*setter)(value);
         };
-        f.write = [getter](const Component& c) { return Codec::write((static_cast<const T&>(c).*getter)()); };
+        f.write = [getter](const Component& c, Json& out) {
+            Codec::write((static_cast<const T&>(c).*getter)(), out);
+        };
         f.copy = [getter, setter](const Component& from, Component& to, const FieldContext&) {
             (static_cast<T&>(to).*setter)((static_cast<const T&>(from).*getter)());
         };
@@ -127,8 +125,9 @@ class TypeBuilder {
     // A class-wide (static) field, written once per class in dumps.
     template <class V>
     TypeBuilder& class_field(std::string name, V* variable) {
-        info_.class_fields.push_back(
-            {std::move(name), [variable] { return FieldCodec<std::remove_cv_t<V>>::write(*variable); }});
+        info_.class_fields.push_back({std::move(name), [variable](Json& out) {
+                                          FieldCodec<std::remove_cv_t<V>>::write(*variable, out);
+                                      }});
         return *this;
     }
 
@@ -137,7 +136,8 @@ class TypeBuilder {
         return *this;
     }
 
-    // Fields, operations and class fields of a described base class.
+    // Fields and operations of a described base class. Its class fields and class-state reset stay
+    // with the base's own description, so they are dumped and reset once, not once per derived class.
     TypeBuilder& inherit(const TypeInfo& base) {
         info_.fields.insert(info_.fields.end(), base.fields.begin(), base.fields.end());
         info_.operations.insert(info_.operations.end(), base.operations.begin(), base.operations.end());

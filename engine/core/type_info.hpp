@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -36,7 +36,7 @@ struct FieldInfo {
     std::string kind;  // "bool", "int", "float", "string", "vec2", ..., "ref", "list of float"
     // Throws FieldError (with what was expected) on a wrong value.
     std::function<void(Component&, const Json&, FieldContext&)> read;
-    std::function<Json(const Component&)> write;
+    std::function<void(const Component&, Json& out)> write;
     std::function<void(const Component& from, Component& to, const FieldContext&)> copy;
 };
 
@@ -48,7 +48,7 @@ struct OperationInfo {
 
 struct ClassFieldInfo {
     std::string name;
-    std::function<Json()> write;
+    std::function<void(Json& out)> write;
 };
 
 struct TypeInfo {
@@ -74,5 +74,3 @@ const TypeInfo& type_of() {
 }
 
 }  // namespace engine
-
-#include "engine/core/type_builder.hpp"

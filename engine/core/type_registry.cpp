@@ -1,6 +1,9 @@
 #include "engine/core/type_registry.hpp"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/component.hpp"
 
 namespace engine {
 
@@ -10,7 +13,11 @@ TypeRegistry& TypeRegistry::global() {
 }
 
 void TypeRegistry::add(const TypeInfo& info) {
-    types_[info.name] = &info;
+    auto [it, added] = types_.emplace(info.name, &info);
+    // Every test and every program start registers the same types again; a second class under a
+    // taken name would silently change what the data means.
+    if (!added && it->second != &info)
+        throw std::logic_error("type name \"" + info.name + "\" is already taken by another class");
 }
 
 const TypeInfo* TypeRegistry::find(const std::string& name) const {

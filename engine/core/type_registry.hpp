@@ -20,6 +20,7 @@ class TypeRegistry {
     void add() {
         add(type_of<T>());
     }
+    // Adding the same type again does nothing; another type under a taken name throws std::logic_error.
     void add(const TypeInfo& info);
     const TypeInfo* find(const std::string& name) const;
     // A new, unattached component of the named type (nullptr for unknown or abstract types).

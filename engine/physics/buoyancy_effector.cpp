@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/box2d_conversions.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

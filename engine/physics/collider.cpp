@@ -7,6 +7,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/box2d_conversions.hpp"
 #include "engine/physics/convex_pieces.hpp"
 #include "engine/physics/physics_materials.hpp"

@@ -13,7 +13,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/physics/physics_material.hpp"
 
 class b2Body;
@@ -62,7 +62,24 @@ class Collider : public Component {
     void on_disable() override;
     void on_destroy() override;
 
-    // --- physics machinery ---
+  protected:
+    // One piece of geometry in the object's local space (before its scale).
+    struct LocalShape {
+        enum class Kind { circle, polygon, chain, segment } kind = Kind::circle;
+        std::vector<Vec2> points;  // circle: its centre; chain: a loop when `loop`
+        float radius = 0;
+        bool loop = false;
+    };
+    virtual std::vector<LocalShape> local_shapes() const = 0;
+    // Subclasses call this when their geometry fields change.
+    void geometry_changed();
+
+  private:
+    // The physics machinery: Box2D stays inside engine/physics.
+    friend class BuoyancyEffector;
+    friend class ContactTracker;
+    friend class PhysicsWorld;
+    friend class RigidBody;
     // Builds the shapes anew (finding the body again).
     void rebuild();
     // Rebuilds when the nearest body above is no longer the one holding the shapes.
@@ -79,19 +96,6 @@ class Collider : public Component {
     bool has_listeners() const { return has_listeners_; }
     b2Body* host_b2_body() const;
 
-  protected:
-    // One piece of geometry in the object's local space (before its scale).
-    struct LocalShape {
-        enum class Kind { circle, polygon, chain, segment } kind = Kind::circle;
-        std::vector<Vec2> points;  // circle: its centre; chain: a loop when `loop`
-        float radius = 0;
-        bool loop = false;
-    };
-    virtual std::vector<LocalShape> local_shapes() const = 0;
-    // Subclasses call this when their geometry fields change.
-    void geometry_changed();
-
-  private:
     struct BuiltShape;
     void build();
     std::vector<BuiltShape> shapes_in_host_frame() const;

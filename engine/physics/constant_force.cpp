@@ -1,6 +1,7 @@
 #include "engine/physics/constant_force.hpp"
 
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/rigid_body.hpp"
 
 namespace engine {

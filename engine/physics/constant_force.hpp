@@ -4,7 +4,7 @@
 // time; zero pushes nothing.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 

@@ -210,8 +210,7 @@ void ContactTracker::notify(Behaviour& listener, const Collision& collision, Pha
     }
 }
 
-// Velocity of a body's material point before the step's solve.
-static b2Vec2 pre_step_velocity_at(const RigidBody* body, const b2Vec2& point) {
+b2Vec2 ContactTracker::pre_step_velocity_at(const RigidBody* body, const b2Vec2& point) {
     if (!body || !body->b2_body()) return b2Vec2_zero;
     b2Vec2 r = point - body->b2_body()->GetWorldCenter();
     return to_b2(body->pre_step_velocity()) + b2Cross(body->pre_step_angular_velocity_radians(), r);

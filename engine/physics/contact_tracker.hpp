@@ -17,6 +17,7 @@ namespace engine {
 class Behaviour;
 class Collider;
 class PhysicsDebugDraw;
+class RigidBody;
 
 class ContactTracker : public b2ContactListener {
   public:
@@ -53,6 +54,8 @@ class ContactTracker : public b2ContactListener {
     static Key key_of(const Collider& a, const Collider& b);
     void deliver(Pair& pair, Phase phase) const;
     Collision make_collision(const Pair& pair, Collider& own, Collider& other, bool with_contacts) const;
+    // Velocity of a body's material point before the step's solve.
+    static b2Vec2 pre_step_velocity_at(const RigidBody* body, const b2Vec2& point);
 
     struct FreshImpulse {
         b2Contact* contact;

@@ -1,4 +1,5 @@
 #include "engine/physics/edge_collider.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

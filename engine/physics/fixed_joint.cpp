@@ -1,5 +1,6 @@
 #include "engine/physics/fixed_joint.hpp"
 
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/joint_build.hpp"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/joint_build.hpp"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/box2d_conversions.hpp"
 #include "engine/physics/physics_world.hpp"
 

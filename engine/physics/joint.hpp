@@ -11,7 +11,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/physics/rigid_body.hpp"
 
 class b2Joint;
@@ -51,12 +51,7 @@ class Joint : public Component {
     void on_disable() override;
     void on_destroy() override;
 
-    // --- physics machinery ---
-    // Builds the Box2D joint if it is due and its bodies exist.
-    void ensure_built();
-    // Removes the Box2D joint (a body of it is leaving); it is built again when possible.
-    void release();
-
+    // What a joint type builds its Box2D joint from.
     struct BuildContext {
         b2World& world;
         b2Body* own;
@@ -78,6 +73,13 @@ class Joint : public Component {
     void rebuild_later();
 
   private:
+    // The physics machinery: Box2D stays inside engine/physics.
+    friend class PhysicsWorld;
+    friend class RigidBody;
+    // Builds the Box2D joint if it is due and its bodies exist.
+    void ensure_built();
+    // Removes the Box2D joint (a body of it is leaving); it is built again when possible.
+    void release();
     void destroy_joint();
 
     Ref<RigidBody> connected_body_;

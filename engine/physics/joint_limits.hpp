@@ -16,7 +16,9 @@ struct FieldCodec<JointLimits> {
     static void read(JointLimits& v, const Json& j, FieldContext&) {
         read_named_floats(j, {{"min", &v.min}, {"max", &v.max}});
     }
-    static Json write(const JointLimits& v) { return Json{{"min", v.min}, {"max", v.max}}; }
+    static void write(const JointLimits& v, Json& out) {
+        write_named_floats({{"min", v.min}, {"max", v.max}}, out);
+    }
 };
 
 }  // namespace engine

@@ -18,7 +18,9 @@ struct FieldCodec<JointMotor> {
     static void read(JointMotor& v, const Json& j, FieldContext&) {
         read_named_floats(j, {{"speed", &v.speed}, {"max_force", &v.max_force}});
     }
-    static Json write(const JointMotor& v) { return Json{{"speed", v.speed}, {"max_force", v.max_force}}; }
+    static void write(const JointMotor& v, Json& out) {
+        write_named_floats({{"speed", v.speed}, {"max_force", v.max_force}}, out);
+    }
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/physics/motor_joint.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

@@ -1,6 +1,8 @@
 #include "engine/physics/physics_world.hpp"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include <box2d/box2d.h>
 
@@ -90,6 +92,17 @@ std::size_t PhysicsWorld::live_contact_count() const {
 
 std::vector<Collider*> PhysicsWorld::touching(const Collider& collider) const {
     return contacts_->touching(collider);
+}
+
+std::size_t PhysicsWorld::touching_pair_count() const {
+    std::set<std::pair<std::uintptr_t, std::uintptr_t>> pairs;
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        const std::uintptr_t a = c->GetFixtureA()->GetUserData().pointer;
+        const std::uintptr_t b = c->GetFixtureB()->GetUserData().pointer;
+        pairs.insert(a < b ? std::pair{a, b} : std::pair{b, a});
+    }
+    return pairs.size();
 }
 
 void PhysicsWorld::step(double dt) {

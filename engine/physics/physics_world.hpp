@@ -1,9 +1,10 @@
 #pragma once
 // The physics of one scene, on Box2D. Each scene has its own world (Scene::extension<PhysicsWorld>()),
 // so a scene loading in the background builds into a world of its own. Components own their Box2D
-// objects: RigidBody a body, Collider fixtures (or a static body of its own), joints a joint; no
-// Box2D type reaches game code. 1 unit = 1 m, gravity (0, -9.81), steps of 0.02 s, 8 velocity and
-// 3 position iterations; angles in degrees at our interface, radians only inside.
+// objects: RigidBody a body, Collider fixtures (or a static body of its own), joints a joint. Their
+// Box2D handles are private to the physics classes, so no Box2D type reaches game code. 1 unit = 1 m, gravity
+// (0, -9.81), steps of 0.02 s, 8 velocity and 3 position iterations; angles in degrees at our interface,
+// radians only inside.
 //
 // One step (PhysicsSystem calls it after every behaviour's on_physics_step):
 //   1. bodies whose transform was moved by hand teleport; kinematic moves become velocities;
@@ -86,8 +87,15 @@ class PhysicsWorld : public SceneExtension {
 
     // Shapes, joints and contact points, for the overlay.
     void debug_draw(PhysicsDebugDraw& out);
+    // Pairs of colliders Box2D itself holds touching now: a check on the contacts delivered.
+    std::size_t touching_pair_count() const;
 
-    // --- physics machinery (components) ---
+  private:
+    // The physics machinery of the components: Box2D stays inside engine/physics.
+    friend class Collider;
+    friend class ContactTracker;
+    friend class Joint;
+    friend class RigidBody;
     b2World& b2() { return *world_; }
     const b2World& b2() const { return *world_; }
     // A static body at the origin: the other end of joints connected to the world.
@@ -106,7 +114,6 @@ class PhysicsWorld : public SceneExtension {
     // Box2D reconsiders the collider's pairs at the next step.
     void refilter(Collider& collider);
 
-  private:
     void before_step(float dt);
     void after_step();
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/box2d_conversions.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision_matrix.hpp"

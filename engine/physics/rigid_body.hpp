@@ -11,7 +11,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/physics/physics_material.hpp"
 
 class b2Body;
@@ -119,11 +119,17 @@ class RigidBody : public Component {
     bool moves_kinematically() const { return move_kinematically_; }
     void set_move_kinematically(bool on) { move_kinematically_ = on; }
 
-    // --- physics machinery ---
     void on_create() override;
     void on_enable() override;
     void on_disable() override;
     void on_destroy() override;
+
+  private:
+    // The physics machinery: Box2D stays inside engine/physics.
+    friend class Collider;
+    friend class ContactTracker;
+    friend class Joint;
+    friend class PhysicsWorld;
     b2Body* b2_body() const { return body_; }
     PhysicsWorld& world() const;
     // Recomputes the mass after its colliders changed.
@@ -134,7 +140,6 @@ class RigidBody : public Component {
     Vec2 pre_step_velocity() const { return pre_step_velocity_; }
     float pre_step_angular_velocity_radians() const { return pre_step_angular_velocity_; }
 
-  private:
     void apply_enabled_state();
     void apply_constraint_flags();
     void teleport_to_transform();

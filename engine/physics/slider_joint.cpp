@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/joint_build.hpp"
 
 namespace engine {

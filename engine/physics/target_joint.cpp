@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/box2d_conversions.hpp"
 
 namespace engine {

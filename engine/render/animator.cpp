@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/render/animation_clip.hpp"
 
 namespace engine {

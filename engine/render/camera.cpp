@@ -4,6 +4,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/screen.hpp"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/sorting_layers.hpp"
 
 namespace engine {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/field_codec.hpp"
 #include "engine/core/paths.hpp"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/polygon_clip.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"

@@ -1,5 +1,7 @@
 #include "engine/shapes/path_point.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -40,10 +42,12 @@ void FieldCodec<PathPoint>::read(PathPoint& v, const Json& j, FieldContext&) {
     if (j.contains("previous")) v.control.previous = read_vec2(j["previous"]);
 }
 
-Json FieldCodec<PathPoint>::write(const PathPoint& v) {
+void FieldCodec<PathPoint>::write(const PathPoint& v, Json& out) {
     Json position = Json::array({v.position.x, v.position.y});
-    if (v.kind == PointKind::sharp && v.data == PathPointData{} && v.control == PathControl{})
-        return position;
+    if (v.kind == PointKind::sharp && v.data == PathPointData{} && v.control == PathControl{}) {
+        out = position;
+        return;
+    }
     Json j = {{"position", position}, {"kind", kKinds[int(v.kind)]}};
     if (!(v.data == PathPointData{})) {
         j["scale"] = v.data.scale;
@@ -57,7 +61,7 @@ Json FieldCodec<PathPoint>::write(const PathPoint& v) {
         j["next"] = Json::array({v.control.next.x, v.control.next.y});
         j["previous"] = Json::array({v.control.previous.x, v.control.previous.y});
     }
-    return j;
+    out = std::move(j);
 }
 
 }  // namespace engine

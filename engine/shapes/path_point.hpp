@@ -45,7 +45,7 @@ template <>
 struct FieldCodec<PathPoint> {
     static constexpr const char* kind = "path point";
     static void read(PathPoint& v, const Json& j, FieldContext&);
-    static Json write(const PathPoint& v);
+    static void write(const PathPoint& v, Json& out);
 };
 
 }  // namespace engine

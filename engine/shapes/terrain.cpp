@@ -6,6 +6,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/edge_collider.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/shapes/triangulate.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/physics_materials.hpp"

@@ -1,5 +1,6 @@
 #include "engine/softbody/soft_body_point_relay.hpp"
 
+#include "engine/core/type_builder.hpp"
 #include "engine/softbody/soft_body.hpp"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Sits on each soft-body point and hands the point's contacts to its soft body (see SoftBody).
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #include "engine/ui/button.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

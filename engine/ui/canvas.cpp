@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_context.hpp"
 #include "engine/render/screen.hpp"

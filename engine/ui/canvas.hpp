@@ -19,7 +19,7 @@
 // A Canvas below another canvas does nothing: its object is an ordinary element of the outer one.
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {

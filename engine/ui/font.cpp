@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/paths.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/render_device.hpp"
 
@@ -20,19 +21,21 @@ void ensure_ttf() {
         throw std::runtime_error(std::string("SDL2_ttf: ") + TTF_GetError());
 }
 
-std::string& interface_file_slot() {
-    static std::string file = WOBBLE_UI_FONT;
+// Empty: the copy the build puts among the generated files.
+std::string& interface_file_override() {
+    static std::string file;
     return file;
 }
 
 }  // namespace
 
-const std::string& Font::interface_file() {
-    return interface_file_slot();
+std::string Font::interface_file() {
+    const std::string& file = interface_file_override();
+    return file.empty() ? paths::generated("fonts/interface.ttf") : file;
 }
 
 void Font::set_interface_file(std::string file) {
-    interface_file_slot() = std::move(file);
+    interface_file_override() = std::move(file);
 }
 
 Font& Font::interface(int pixel_size) {

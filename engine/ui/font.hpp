@@ -32,7 +32,8 @@ class Font : public GlyphMetrics {
     // The interface font at that many pixels (at least 1). Throws std::runtime_error when SDL2_ttf
     // cannot open it.
     static Font& interface(int pixel_size);
-    static const std::string& interface_file();
+    // generated/fonts/interface.ttf (the font the build chose), unless set below.
+    static std::string interface_file();
     // Another interface font file (a packaged game's, or a test's); before the first interface().
     static void set_interface_file(std::string file);
 

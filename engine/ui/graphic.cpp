@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.hpp"
 
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {

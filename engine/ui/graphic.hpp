@@ -3,7 +3,7 @@
 // pointers hit it, and the drawing itself. A graphic needs a RectTransform on its object; it draws and
 // is hit while it is enabled on an object active in the hierarchy.
 #include "engine/core/component.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/tween/alpha_target.hpp"
 #include "engine/tween/color_target.hpp"
 #include "engine/ui/ui_draw_context.hpp"

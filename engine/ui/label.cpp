@@ -4,6 +4,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/ui/font.hpp"
 #include "engine/ui/rect_transform.hpp"

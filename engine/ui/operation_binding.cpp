@@ -1,7 +1,9 @@
 #include "engine/ui/operation_binding.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 namespace {
@@ -44,10 +46,10 @@ void FieldCodec<OperationBinding>::read(OperationBinding& v, const Json& j, Fiel
     });
 }
 
-Json FieldCodec<OperationBinding>::write(const OperationBinding& v) {
-    Json out = {{"target", FieldCodec<Ref<Component>>::write(v.target)}, {"operation", v.operation}};
-    if (v.passes_argument) out["argument"] = FieldCodec<Ref<SceneObject>>::write(v.argument);
-    return out;
+void FieldCodec<OperationBinding>::write(const OperationBinding& v, Json& out) {
+    out = {{"operation", v.operation}};
+    FieldCodec<Ref<Component>>::write(v.target, out["target"]);
+    if (v.passes_argument) FieldCodec<Ref<SceneObject>>::write(v.argument, out["argument"]);
 }
 
 void FieldCodec<OperationBinding>::copy(const OperationBinding& from, OperationBinding& to,

@@ -27,7 +27,7 @@ template <>
 struct FieldCodec<OperationBinding> {
     static constexpr const char* kind = "operation binding";
     static void read(OperationBinding& v, const Json& j, FieldContext& ctx);
-    static Json write(const OperationBinding& v);
+    static void write(const OperationBinding& v, Json& out);
     static void copy(const OperationBinding& from, OperationBinding& to, const FieldContext& ctx);
 };
 

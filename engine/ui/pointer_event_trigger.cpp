@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/type_builder.hpp"
 #include "engine/input/name_table.hpp"
 
 namespace engine {
@@ -27,10 +30,9 @@ void FieldCodec<PointerTrigger>::read(PointerTrigger& v, const Json& j, FieldCon
     FieldCodec<OperationBinding>::read(v.action, j, ctx);
 }
 
-Json FieldCodec<PointerTrigger>::write(const PointerTrigger& v) {
-    Json out = FieldCodec<OperationBinding>::write(v.action);
+void FieldCodec<PointerTrigger>::write(const PointerTrigger& v, Json& out) {
+    FieldCodec<OperationBinding>::write(v.action, out);
     out["event"] = pointer_event_kind_name(v.event);
-    return out;
 }
 
 void FieldCodec<PointerTrigger>::copy(const PointerTrigger& from, PointerTrigger& to,

@@ -38,7 +38,7 @@ template <>
 struct FieldCodec<PointerTrigger> {
     static constexpr const char* kind = "pointer trigger";
     static void read(PointerTrigger& v, const Json& j, FieldContext& ctx);
-    static Json write(const PointerTrigger& v);
+    static void write(const PointerTrigger& v, Json& out);
     static void copy(const PointerTrigger& from, PointerTrigger& to, const FieldContext& ctx);
 };
 

@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "engine/core/component.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/tween/anchored_position_target.hpp"
 #include "engine/ui/ui_rect.hpp"
 

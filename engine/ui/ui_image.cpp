@@ -7,6 +7,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/ui/rect_transform.hpp"

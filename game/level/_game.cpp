@@ -1,6 +1,7 @@
 #include "game/level/_game.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 // Callbacks: on_create keeps it alive (or discards a second window); on_gui draws the text.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/ui/gui.hpp"
 
 namespace game {

@@ -7,7 +7,7 @@
 // scale; pointer enter, exit and click arrive from the interface's event system.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class SceneNeeds;

@@ -2,7 +2,7 @@
 // Per-button choices for moj_btn_skript on the same button: sounds, hover colour and hover scale.
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 //
 // Callbacks: on_create does all of it, as the object is made.
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace game {
 

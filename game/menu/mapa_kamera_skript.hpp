@@ -6,7 +6,7 @@
 //
 // Callbacks: on_first_active and after_frame (the screen may change size between frames).
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class Camera;

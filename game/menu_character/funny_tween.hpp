@@ -10,7 +10,7 @@
 // once. Since typ_animacie_zaloha starts at 0, the first frame always restarts the animation.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace game {
 

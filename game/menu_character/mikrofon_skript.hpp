@@ -7,7 +7,7 @@
 // Callbacks: the drag events of the pointer on this element (begin, move, end), on the main thread.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class RectTransform;

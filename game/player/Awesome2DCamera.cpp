@@ -8,6 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_needs.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/level/_moje.hpp"

@@ -6,7 +6,7 @@
 // Clearing `target` stops it: the camera keeps its last place and size.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/tween/tween_desc.hpp"
 
 namespace engine {

@@ -10,7 +10,7 @@
 // the child "gramec" (a PlaySound with the channels "coin" and "puk").
 // Callbacks: on_first_active finds the player and the parts; on_frame flies and counts.
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class Animator;

@@ -1,4 +1,5 @@
 #include "game/player/cumil_skript.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace game {
 

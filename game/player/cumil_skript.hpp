@@ -1,7 +1,7 @@
 #pragma once
 // A staring target: the player's pupils turn towards it while the player's eye is within `polomer`.
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace game {
 

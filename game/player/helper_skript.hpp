@@ -5,7 +5,7 @@
 //
 // Callbacks: on_first_active starts the bobbing and finds the player; on_frame watches the distances.
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class SceneNeeds;

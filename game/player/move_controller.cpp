@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_needs.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/physics_materials.hpp"

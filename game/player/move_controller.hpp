@@ -23,7 +23,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/tween/tween_desc.hpp"
 
 namespace engine {

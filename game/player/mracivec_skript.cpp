@@ -1,5 +1,6 @@
 #include "game/player/mracivec_skript.hpp"
 
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/softbody/soft_body.hpp"
 #include "engine/tween/tweens.hpp"

@@ -4,6 +4,7 @@
 
 #include "engine/core/layers.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"

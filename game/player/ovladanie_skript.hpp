@@ -6,7 +6,7 @@
 // object off and clears the flags.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 #include "engine/input/touch.hpp"
 
 namespace engine {

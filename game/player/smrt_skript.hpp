@@ -7,7 +7,7 @@
 // Callbacks: on_first_active finds the level camera; contacts arrive after the physics step that made
 // them, so joints may be added there.
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class SceneNeeds;

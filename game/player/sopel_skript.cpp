@@ -1,6 +1,7 @@
 #include "game/player/sopel_skript.hpp"
 
 #include "engine/core/scene_needs.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/shapes/terrain.hpp"
 

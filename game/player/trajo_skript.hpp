@@ -3,7 +3,7 @@
 // position as a sharp point whenever the player is more than `min_vzd` from its last point (at most
 // one point a frame, so fast runs space them wider). On any other object it switches itself off.
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class SceneNeeds;

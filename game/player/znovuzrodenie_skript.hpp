@@ -3,7 +3,7 @@
 // it was when the zone first became active, at rest, then given an optional random push and spin.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class Collider;

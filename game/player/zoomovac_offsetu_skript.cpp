@@ -1,6 +1,7 @@
 #include "game/player/zoomovac_offsetu_skript.hpp"
 
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/player/Awesome2DCamera.hpp"

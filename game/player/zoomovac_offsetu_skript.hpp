@@ -4,7 +4,7 @@
 // The tweens are carried by the scene object "EventSystem", so a new zone cancels the last one's.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace game {
 

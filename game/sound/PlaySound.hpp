@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class AudioSource;

@@ -2,7 +2,7 @@
 // Added to a sound channel by its first fade: remembers the channel's volume from before any fade,
 // which every fade restores when it ends. Later fades find it and leave it as it is.
 #include "engine/core/component.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 // Callbacks: on_first_active finds the toggles, stores the defaults on a first run and applies the
 // settings.
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class SceneNeeds;

@@ -4,7 +4,7 @@
 // sets the mixer, shows child "obr1" when on and "obr2" when off, stores the setting and has the
 // scene's player_prefs read and apply the settings again.
 #include "engine/core/behaviour.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class SceneNeeds;

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_needs.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace game {
 

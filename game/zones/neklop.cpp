@@ -1,4 +1,5 @@
 #include "game/zones/neklop.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace game {
 

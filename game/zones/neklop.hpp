@@ -2,7 +2,7 @@
 // A marker on a surface telling the player's landing tilt which of the surface's sides must not turn
 // the body. Fields only; the player's contact handling reads them.
 #include "engine/core/component.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace game {
 

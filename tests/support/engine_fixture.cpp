@@ -30,6 +30,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     engine_.reset();
+    log_errors_.check();
     engine::TypeRegistry::global().reset_all_class_state();
     engine::paths::set_data_dir(WOBBLE_TEST_DATA_DIR);
     engine::log::set_stderr_enabled(true);

@@ -5,7 +5,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace test_support {
 

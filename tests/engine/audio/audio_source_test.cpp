@@ -205,6 +205,7 @@ TEST_F(AudioSourceTest, FieldsComeFromDataAndPlayOnCreateFollowsTheObjectsActivi
 }
 
 TEST_F(AudioSourceTest, AMissingClipPlaysNothingAndIsReportedOnce) {
+    expect_error("no sound \"no_such_sound\"");
     auto& s = make_source();
     s.set_clip("no_such_sound");
     s.play();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
 
@@ -161,11 +164,25 @@ TEST_F(EngineTest, RoutinesWaitFramesDurationsAndConditions) {
     EXPECT_EQ(w.marks.size(), 4u);
 }
 
+namespace {
+// Counts its resumptions outside any behaviour, so the count can be read after its owner is gone.
+engine::Routine count_frames(std::shared_ptr<int> resumed) {
+    for (;;) {
+        co_await engine::next_frame();
+        ++*resumed;
+    }
+}
+}  // namespace
+
 TEST_F(EngineTest, RoutineEndsWithItsObject) {
     Waiter& w = scene().create_object("w").add_component<Waiter>();
-    w.start_routine(w.run());
-    frames(1);
+    auto resumed = std::make_shared<int>(0);
+    w.start_routine(count_frames(resumed));
+    frames(3);
+    const int before = *resumed;
+    EXPECT_GT(before, 0);
     scene().destroy(w.object());
-    frames(40);  // must not touch the destroyed behaviour
-    SUCCEED();
+    frames(40);
+    EXPECT_EQ(*resumed, before);        // never resumed once its object was on the way out
+    EXPECT_EQ(resumed.use_count(), 1);  // and its frame, with the copy it held, is freed
 }

@@ -82,6 +82,11 @@ struct BadCase {
     std::vector<const char*> message_parts;
 };
 
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LoadErrors : public EngineTest, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(LoadErrors, NamePlaceAndExpectationAndLoadNothing) {

@@ -54,6 +54,7 @@ TEST_P(HeldLoad, HoldsAtNinetyPercentUntilReleasedThenSwapsKeepingState) {
 INSTANTIATE_TEST_SUITE_P(ThreadedAndNot, HeldLoad, ::testing::Bool());
 
 TEST_F(EngineTest, FailedBackgroundLoadLeavesTheSceneRunning) {
+    expect_error("missing_scene.json: cannot open file");
     engine_->scenes().set_threaded(false);
     engine_->scenes().load_now("basic");
     auto load = engine_->scenes().load_async("missing_scene");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
 

@@ -16,6 +16,11 @@ struct ShapeCase {
     float rest_height;  // of the object's origin on a floor whose top is at y = 0.5
 };
 
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ColliderShapes : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(ColliderShapes, RestOnTheirOutline) {

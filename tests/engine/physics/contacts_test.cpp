@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/edge_collider.hpp"
 #include "engine/physics/spring_joint.hpp"
 #include "physics_test.hpp"
@@ -45,7 +46,7 @@ TEST_F(PhysicsTest, RingRollingOverBumpsKeepsBeginsMinusEndsEqualToLiveContacts)
         }
         ends_seen = ends;
         ASSERT_EQ(static_cast<std::size_t>(begins - ends), live) << "step " << step;
-        ASSERT_EQ(world().live_contact_count(), touching_pairs_in_box2d()) << "step " << step;
+        ASSERT_EQ(world().live_contact_count(), world().touching_pair_count()) << "step " << step;
     }
     EXPECT_GT(ends_seen, 10);  // it really rolled, lifting points off the ground
     EXPECT_GT(centre.transform().position2().x, 5);

@@ -18,6 +18,11 @@ struct JointCase {
     std::function<std::function<void()>(SceneObject& arm)> build;
 };
 
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const JointCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class JointBehaviour : public PhysicsTest, public ::testing::WithParamInterface<JointCase> {};
 
 TEST_P(JointBehaviour, AfterThreeSeconds) {

@@ -1,10 +1,7 @@
 #pragma once
 // A scene with the physics system, stepped one physics step per frame, and small builders.
-#include <box2d/box2d.h>
-
-#include <set>
-
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"
@@ -74,17 +71,6 @@ class PhysicsTest : public test_support::EngineTest {
         auto& c = object_at(name, position).add_component<engine::BoxCollider>();
         c.set_size(size);
         return c;
-    }
-    // Pairs of colliders Box2D itself reports touching now.
-    std::size_t touching_pairs_in_box2d() {
-        std::set<std::pair<const void*, const void*>> pairs;
-        for (b2Contact* c = world().b2().GetContactList(); c; c = c->GetNext()) {
-            if (!c->IsTouching()) continue;
-            const void* a = reinterpret_cast<const void*>(c->GetFixtureA()->GetUserData().pointer);
-            const void* b = reinterpret_cast<const void*>(c->GetFixtureB()->GetUserData().pointer);
-            pairs.insert(a < b ? std::pair{a, b} : std::pair{b, a});
-        }
-        return pairs.size();
     }
 };
 

@@ -42,6 +42,11 @@ struct ConstraintCase {
     bool hinge;  // pinned off-centre to the world by a motored hinge as well
 };
 
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const ConstraintCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ConstraintFlags : public PhysicsTest, public ::testing::WithParamInterface<ConstraintCase> {};
 
 TEST_P(ConstraintFlags, HoldExactlyUnderForcesAndJoints) {

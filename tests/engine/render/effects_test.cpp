@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/paths.hpp"
 #include "engine/render/animation_clip.hpp"
 #include "engine/render/animator.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/type_builder.hpp"
 #include "engine/render/draw_context.hpp"
 #include "engine/render/renderer.hpp"
 #include "render_test.hpp"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/physics/edge_collider.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -170,8 +172,12 @@ TEST_F(TerrainTest, PointsReadFromDataInBothForms) {
     EXPECT_EQ(points[1].data.direction, EdgeFace::none);
     EXPECT_TRUE(points[1].data.cut_after);
     EXPECT_EQ(points[1].control.next, (Vec2{1, 0}));
-    EXPECT_EQ(FieldCodec<PathPoint>::write(points[0]), Json::parse("[1, 2]"));
-    EXPECT_EQ(FieldCodec<std::vector<PathPoint>>::write(points)[1]["kind"], "smooth");
+    Json first;
+    FieldCodec<PathPoint>::write(points[0], first);
+    EXPECT_EQ(first, Json::parse("[1, 2]"));
+    Json all;
+    FieldCodec<std::vector<PathPoint>>::write(points, all);
+    EXPECT_EQ(all[1]["kind"], "smooth");
     EXPECT_THROW(FieldCodec<PathPoint>::read(
                      points[0], Json::parse(R"({"position": [0, 0], "kind": "wobbly"})"), context),
                  FieldError);

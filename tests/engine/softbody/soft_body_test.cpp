@@ -6,6 +6,7 @@
 
 #include "engine/core/layers.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"

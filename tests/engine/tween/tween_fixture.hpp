@@ -3,7 +3,7 @@
 // drawable's alpha and colour.
 #include "engine/core/component.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/tween/alpha_target.hpp"
 #include "engine/tween/anchored_position_target.hpp"
 #include "engine/tween/color_target.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/type_builder.hpp"
 #include "tween_fixture.hpp"
 
 using engine::Ease;

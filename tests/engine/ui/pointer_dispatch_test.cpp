@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/scene_loader.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/box_collider.hpp"

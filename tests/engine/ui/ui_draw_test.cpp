@@ -1,6 +1,7 @@
 // Drawing on SDL's software renderer into an offscreen surface, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include "engine/core/type_builder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/render_device.hpp"

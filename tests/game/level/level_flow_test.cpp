@@ -156,6 +156,7 @@ TEST_F(LevelFlow, ARestartPressedBeforeTheCopyIsHeldStillEndsInAFreshCopy) {
 }
 
 TEST_F(LevelFlow, LeavingWithoutTheIntermediateSceneLogsAndKeepsPlaying) {
+    expect_error("_scene_medzi.json: cannot open file");
     seconds(0.5);
     ASSERT_TRUE(copy_prepared());  // its worker reads the data folder too
     const engine::Scene* first = &scene();

@@ -23,6 +23,8 @@ void LevelWorld::open_flow_scene() {
 }
 
 void LevelWorld::open(const std::string& scene_name) {
+    // Opened directly rather than from the map: a win saves nothing and says so.
+    if (game::_menu::hrana_levelka == 0) expect_error("hrana_levelka= 0 => neukladam");
     engine_->scenes().load_now(scene_name);
     frames(1);
 }

@@ -91,6 +91,7 @@ TEST_F(LiveReloadTest, F5ReadsTheFileAgainAndKeepsThePlayerWhereItWas) {
 TEST_F(LiveReloadTest, AFileThatDoesNotLoadLeavesTheLevelPlayingAndSaysWhy) {
     open(level_file_);
     add_to_file({{"name", "broken"}, {"components", {{{"type", "NoSuchType"}}}}});
+    expect_error("unknown component type");
     const engine::Scene* old_scene = &scene();
     key(engine::Key::right, true);
     frames(30);

@@ -50,6 +50,8 @@ ReplayOutcome ReplayRunTest::play_replay(const std::string& file, app::Expected 
     app::Options options;
     options.replay = file;
     options.expect = expect;
+    // A level opened straight from its file has no map entry to save progress for, and says so.
+    expect_error("hrana_levelka= 0 => neukladam");
     return run(options);
 }
 

@@ -115,6 +115,7 @@ TEST_F(Progress, SavedProgressSurvivesARestartOfTheProgram) {
 // Mended fault: the map indexes both arrays by level, so a short or damaged stored array is padded
 // to twenty zeros and a stored level outside 1..20 is brought into range.
 TEST_F(Progress, DamagedStoredValuesAreMendedForUse) {
+    expect_error("stored array");
     struct Case {
         std::string stars;
         int levelka;
@@ -142,6 +143,7 @@ TEST_F(Progress, DamagedStoredValuesAreMendedForUse) {
 }
 
 TEST_F(Progress, AnUnreadableSettingsFileStartsFromDefaults) {
+    expect_error("is damaged");
     {
         _menu::levelka = 5;
         _menu::uloz_hru();
@@ -165,6 +167,7 @@ TEST_F(Progress, AnUnreadableSettingsFileStartsFromDefaults) {
 
 // One wrongly typed value used to set the whole file aside and reset all progress.
 TEST_F(Progress, AWronglyTypedLevelFallsBackAloneAndTheRestOfTheProgressStays) {
+    expect_error("holds values that cannot be read: \"levelka\"");
     std::vector<int> stars(20, 0), score(20, 0);
     stars[0] = 1;
     score[1] = 300;
@@ -188,6 +191,7 @@ TEST_F(Progress, AWronglyTypedLevelFallsBackAloneAndTheRestOfTheProgressStays) {
 }
 
 TEST_F(Progress, DeleteUloziskoErasesEveryKeyAndKeepsTheGameUpWithoutTheIntermediateScene) {
+    expect_error("_scene_medzi.json: cannot open file");
     store().set_int("music_volume", -80);
     store().set_int("gdpr_ukazane", 1);
     _menu::uloz_hru();

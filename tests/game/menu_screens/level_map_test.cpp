@@ -103,7 +103,7 @@ TEST_F(LevelMap, PlayPressedBeforeTheHeldLoadExistsWaitsForIt) {
     open("_menu");
     frames(1);
     ASSERT_FALSE(menu().ao);
-    menu().ciel = 1;
+    menu().akt = menu().ciel = 1;  // the figure on level 1, as the map leaves it
     menu().play2_btn_click();
     seconds(0.7);
     EXPECT_EQ(scene().name(), "_scene_medzi") << "released once the held load began, right after the fade";

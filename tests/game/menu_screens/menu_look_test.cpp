@@ -43,17 +43,26 @@ TEST_F(MenuLook, MapWithProgress) {
     _menu::uloz_hru();
     restart();
     seconds(3);
+    EXPECT_EQ(_menu::levelka, 12);  // the saved progress came back
+    EXPECT_EQ(_menu::total_stars(), 7);
     click("Canvas_gdpr/gdpr_menu/okno/no_btn");
     seconds(1);
     shot("07_menu_with_microphone");
     click("Canvas/play_btn");
     seconds(1.5);
     shot("08_map_progress");
+    EXPECT_EQ(menu().akt, 12);  // the figure stands on the newest level
     menu().lev_btn_click(&find("lev009"));
     seconds(0.3);
     shot("09_walking");
+    EXPECT_TRUE(menu().v_pohybe);
     seconds(3);
     shot("10_walked");
+    EXPECT_EQ(menu().akt, 9);
+    EXPECT_FALSE(menu().v_pohybe);
+    EXPECT_LT(
+        engine::distance(menu().ja_menu->transform().position2(), find("lev009").transform().position2()),
+        0.01f);
 }
 
 TEST_F(MenuLook, PathGrowingAndSinging) {

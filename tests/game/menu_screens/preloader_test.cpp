@@ -66,6 +66,7 @@ TEST_F(Preloader, ATargetThatDoesNotLoadReturnsToTheLevelMapWithANotice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
+        expect_error(c.target);
         engine::notices::clear();
         _menu::ukaz_hned_levelky = false;
         _menu::scena_po_medziscene = c.target;

@@ -56,6 +56,8 @@ void PlayerWorld::build(const json& objects, const std::string& scene_name) {
     all.push_back({{"name", "border_right"}, {"position", {390, 0}}});
     all.push_back({{"name", "EventSystem"}});
     for (const json& o : objects) all.push_back(o);
+    // This scene is built here, not read from a file: the level's held copy of itself cannot load.
+    expect_error("scene load failed: " + scene_name + ".json: cannot open file");
     engine::SceneLoader loader(engine::TypeRegistry::global());
     engine_->scenes().set_active(
         loader.load_json({{"name", scene_name}, {"objects", all}}, scene_name + ".json"));

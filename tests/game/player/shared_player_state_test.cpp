@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"

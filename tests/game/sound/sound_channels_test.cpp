@@ -92,6 +92,7 @@ TEST_F(SoundChannels, VolumeUpIsSilentThenRisesThenDropsToTheRememberedVolume) {
 }
 
 TEST_F(SoundChannels, AMissingChannelIsReportedAndIgnored) {
+    expect_error("PlaySound 'gramec' has no channel 'nic'");
     build();
     player().zahraj("nic");
     EXPECT_FALSE(player().is_playing("nic"));

@@ -22,6 +22,11 @@ struct PackCase {
     std::vector<PackSize> sizes;
 };
 
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const PackCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SkylinePackerTest : public testing::TestWithParam<PackCase> {};
 
 TEST_P(SkylinePackerTest, PlacesEverySpriteInsideTheAtlasApartFromTheOthers) {
