@@ -8,12 +8,14 @@
 //   on_enable / on_disable  whenever the effective active-and-enabled state changes after creation.
 //   on_destroy      once, at the end of the frame its object (or the component) was destroyed, or when
 //                   its scene is replaced. Do not create objects in it.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/ref.hpp"
 
 namespace engine {
 
+class CastTable;
 class SceneObject;
 class Scene;
 class Transform;
@@ -47,10 +49,12 @@ class Component {
     virtual void on_destroy() {}
 
     // Set by the scene machinery; not for game code.
-    void attach(SceneObject& object, const TypeInfo& type) {
-        object_ = &object;
-        type_ = &type;
-    }
+    void attach(SceneObject& object, const TypeInfo& type);
+    // Where lookups by type find their answers for this component's class (see component_cast).
+    const CastTable* cast_table() const { return cast_table_; }
+    // Grows with every component added to any object: an object's components in the order added.
+    std::uint64_t attach_order() const { return attach_order_; }
+    void set_attach_order(std::uint64_t order) { attach_order_ = order; }
     bool is_behaviour() const { return is_behaviour_; }
     bool first_active_done() const { return first_active_done_; }
     void mark_first_active_done() { first_active_done_ = true; }
@@ -68,6 +72,8 @@ class Component {
   private:
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    const CastTable* cast_table_ = nullptr;
+    std::uint64_t attach_order_ = 0;
     Lifetime lifetime_;
     bool enabled_ = true;
     bool first_active_done_ = false;
