@@ -61,7 +61,7 @@ class Scene {
     // What find_components gives, into `out`, from a list the scene keeps: for systems that go
     // through every renderer, camera or canvas each frame.
     template <class T>
-    void collect_components(std::vector<T*>& out, bool include_inactive = false);
+    void collect_components(std::vector<T*>& out, bool include_inactive = false) const;
 
     template <class T>
     T& extension();
@@ -113,7 +113,7 @@ class Scene {
     std::uint64_t next_object_order_ = 0;
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> behaviours_;  // the behaviours among them, in the same order
-    ComponentIndex index_;
+    mutable ComponentIndex index_;        // filled as lists are asked for
     std::vector<Component*> pending_first_active_;
     std::vector<SceneObject*> destroy_queue_;
     std::vector<Component*> component_destroy_queue_;
@@ -142,7 +142,7 @@ std::vector<T*> Scene::find_components(bool include_inactive) const {
 }
 
 template <class T>
-void Scene::collect_components(std::vector<T*>& out, bool include_inactive) {
+void Scene::collect_components(std::vector<T*>& out, bool include_inactive) const {
     out.clear();
     for (Component* c : index_.of<T>(components_)) {
         const SceneObject& o = c->object();
