@@ -5,11 +5,14 @@
 namespace engine {
 namespace {
 constexpr std::uint64_t kKeepFrames = 120;
-constexpr int kLargest = 1024;
+// A copy holds at most this many pixels (16 MB): a background stretched over the whole screen fits
+// several times over; only a sprite zoomed far past the screen's size is drawn stretched.
+constexpr std::int64_t kLargestPixels = 4096 * 1024;
 }  // namespace
 
 ScaledSpriteCache::Choice ScaledSpriteCache::choose(const Image& image, const IntRect& source, int w, int h) {
-    if ((w == source.w && h == source.h) || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return {};
+    if ((w == source.w && h == source.h) || w <= 0 || h <= 0 || std::int64_t(w) * h > kLargestPixels)
+        return {};
     Key key{&image, source.x, source.y, source.w, source.h, w, h};
     auto it = entries_.find(key);
     if (it == entries_.end()) {

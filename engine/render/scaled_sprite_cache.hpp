@@ -1,8 +1,8 @@
 #pragma once
 // On SDL's software renderer a stretched copy costs two to three times an unstretched one, so a sprite
 // drawn at the same pixel size in consecutive frames gets a copy of its own at that size, which is
-// then copied unstretched. Sizes seen only once (a zoom in progress) are drawn stretched as before;
-// copies unused for two seconds of frames are let go.
+// then copied unstretched, whatever its size up to 4 M pixels. Sizes seen only once (a zoom in
+// progress) are drawn stretched as before; copies unused for two seconds of frames are let go.
 #include <cstdint>
 #include <map>
 #include <memory>
