@@ -16,7 +16,7 @@
 
 namespace bench {
 
-std::unique_ptr<engine::Engine> headless_game(const std::string& scene) {
+std::unique_ptr<engine::Engine> headless_game(const std::string& scene, bool drawn) {
     engine::log::set_enabled(false);
     engine::paths::set_data_dir(WOBBLE_BENCH_DATA_DIR);
     engine::paths::set_user_dir(
@@ -30,6 +30,7 @@ std::unique_ptr<engine::Engine> headless_game(const std::string& scene) {
     auto e = std::make_unique<engine::Engine>();
     app::Options options;
     options.headless = true;
+    if (drawn) options.screenshot = "drawn.png";  // picks the offscreen device; nothing is written
     app::add_engine_systems(*e, options);
     e->scenes().load_now(scene);
     return e;

@@ -10,5 +10,6 @@
 
 namespace bench {
 // Frames then run with Engine::run_frames (1/60 s each, as the headless program runs them).
-std::unique_ptr<engine::Engine> headless_game(const std::string& scene);
+// `drawn`: into an offscreen 1280x720 frame on SDL's software renderer, as `--screenshot` draws.
+std::unique_ptr<engine::Engine> headless_game(const std::string& scene, bool drawn = false);
 }  // namespace bench
