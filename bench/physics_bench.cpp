@@ -243,6 +243,10 @@ void load_layers() {
     engine::Layers::load(engine::paths::data("layers.json"));
 }
 
+void body_counts(benchmark::internal::Benchmark* b) {
+    for (int bodies : {100, 300, 1000, 3000}) b->Arg(bodies);
+}
+
 // Each iteration builds both worlds afresh and runs 250 steps of each; the ratio of the two run
 // times is taken per iteration and its median reported.
 void BM_PhysicsLayerVersusPlainBox2D(benchmark::State& state) {
@@ -271,13 +275,7 @@ void BM_PhysicsLayerVersusPlainBox2D(benchmark::State& state) {
     state.counters["layer_steps_per_s"] = median(layer_rates);
     state.counters["plain_steps_per_s"] = median(plain_rates);
 }
-BENCHMARK(BM_PhysicsLayerVersusPlainBox2D)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+BENCHMARK(BM_PhysicsLayerVersusPlainBox2D)->Apply(body_counts)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // 250 steps of one side, building excluded: instructions per step through scripts/bench-count.
 template <class World>
@@ -303,19 +301,7 @@ void BM_PhysicsStepsLayer(benchmark::State& state) {
 void BM_PhysicsStepsPlain(benchmark::State& state) {
     steps_of<PlainWorld>(state);
 }
-BENCHMARK(BM_PhysicsStepsLayer)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
-BENCHMARK(BM_PhysicsStepsPlain)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+BENCHMARK(BM_PhysicsStepsLayer)->Apply(body_counts)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PhysicsStepsPlain)->Apply(body_counts)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -50,13 +50,32 @@ PcmData read_wav(const std::string& path) {
     return pcm;
 }
 
+// An open Ogg Vorbis file of one or two channels, closed when it goes.
+class OggFile {
+  public:
+    explicit OggFile(const std::string& path) {
+        if (ov_fopen(path.c_str(), &file_) != 0) fail(path, "not an Ogg Vorbis file");
+        info_ = ov_info(&file_, -1);
+        if (!info_ || info_->channels < 1 || info_->channels > 2) {
+            ov_clear(&file_);
+            fail(path, "only mono and stereo Ogg files are read");
+        }
+    }
+    ~OggFile() { ov_clear(&file_); }
+    OggFile(const OggFile&) = delete;
+    OggFile& operator=(const OggFile&) = delete;
+    OggVorbis_File* get() { return &file_; }
+    const vorbis_info& info() const { return *info_; }
+
+  private:
+    OggVorbis_File file_;
+    const vorbis_info* info_ = nullptr;
+};
+
 PcmData read_ogg(const std::string& path) {
-    OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) fail(path, "not an Ogg Vorbis file");
-    std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&file, &ov_clear);
-    const vorbis_info* info = ov_info(&file, -1);
-    if (!info || info->channels < 1 || info->channels > 2)
-        fail(path, "only mono and stereo Ogg files are read");
+    OggFile ogg(path);
+    const vorbis_info* info = &ogg.info();
+    OggVorbis_File& file = *ogg.get();
 
     PcmData pcm;
     pcm.channels = info->channels;
@@ -123,15 +142,10 @@ std::optional<AudioFileInfo> wav_info(const std::string& path) {
 }
 
 AudioFileInfo ogg_info(const std::string& path) {
-    OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) fail(path, "not an Ogg Vorbis file");
-    std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&file, &ov_clear);
-    const vorbis_info* info = ov_info(&file, -1);
-    if (!info || info->channels < 1 || info->channels > 2)
-        fail(path, "only mono and stereo Ogg files are read");
-    const ogg_int64_t frames = ov_pcm_total(&file, -1);
+    OggFile ogg(path);
+    const ogg_int64_t frames = ov_pcm_total(ogg.get(), -1);
     if (frames < 0) fail(path, "damaged Ogg data");
-    return {info->channels, int(info->rate), std::size_t(frames)};
+    return {ogg.info().channels, int(ogg.info().rate), std::size_t(frames)};
 }
 
 AudioFileInfo info_of(const PcmData& pcm) {
