@@ -1,14 +1,16 @@
-// One world stepped through our physics layer and through plain Box2D code, in lockstep: a 17-point
-// soft ring pushed along, a 200-vertex chain ground, 300 boxes and circles and 20 motored hinges.
-// Our step (transform sync, constraint and teleport checks, contact bookkeeping) must stay within
-// 1.15 times the plain step (the median of the per-run ratios).
+// One world stepped through our physics layer and through plain Box2D code: a 17-point soft ring
+// pushed along (springs to the centre, to the neighbour and to the point after it, as a SoftBody
+// has), a 200-vertex chain ground, N boxes and circles (100, 300, 1000, 3000) and 20 motored hinges.
+// Both worlds are built alike (colliders made at their final size, in the same order), so they do the
+// same work. Our step (transform sync, constraint and teleport checks, contact bookkeeping) must stay
+// within 1.05 times the plain step: BM_PhysicsLayerVersusPlainBox2D gives the median ratio of thread
+// times, BM_PhysicsSteps{Layer,Plain} one side each for scripts/bench-count's instruction counts.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -23,19 +25,22 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/physics/spring_joint.hpp"
 
+#include "counted.hpp"
+
 namespace {
 
 using engine::Vec2;
 
 constexpr int kRingPoints = 16;
 constexpr int kGroundVertices = 200;
-constexpr int kLooseBodies = 300;
 constexpr int kHinges = 20;
 constexpr float kStep = 0.02f;
 constexpr int kStepsPerRun = 250;
 constexpr float kRingPush = 40;
 constexpr float kSpringHz = 6, kSpringDamping = 0.5f;
 constexpr float kHingeSpeed = 90, kHingeTorque = 1000;
+// Each ring point's springs: to its neighbour and to the point after that (and each to the centre).
+constexpr int kRingSpringSteps[] = {1, 2};
 
 // The shared layout, so both worlds hold the same things in the same order.
 Vec2 ground_vertex(int i) {  // right to left, so the chain is solid from above
@@ -58,7 +63,9 @@ Vec2 hinge_pivot(int i) {
 
 class LayerWorld {
   public:
-    LayerWorld() : world_(engine::PhysicsWorld::of(scene_)) {
+    explicit LayerWorld(int loose_bodies) : world_(engine::PhysicsWorld::of(scene_)) {
+        // Held, so that every body and collider is made once, at its final size, when released.
+        scene_.hold_creation();
         auto& ground = scene_.create_object("ground").add_component<engine::EdgeCollider>();
         std::vector<Vec2> points;
         for (int i = 0; i < kGroundVertices; ++i) points.push_back(ground_vertex(i));
@@ -66,15 +73,17 @@ class LayerWorld {
 
         centre_ = &dynamic("centre", {0, 3});
         circle(*centre_, 0.4f);
+        std::vector<engine::RigidBody*> ring;
         for (int i = 0; i < kRingPoints; ++i) {
-            engine::RigidBody& point = dynamic("point", ring_point(i));
-            circle(point, 0.2f);
-            auto& spring = point.object().add_component<engine::SpringJoint>();
-            spring.set_connected_body(centre_);
-            spring.set_frequency(kSpringHz);
-            spring.set_damping_ratio(kSpringDamping);
+            ring.push_back(&dynamic("point", ring_point(i)));
+            circle(*ring.back(), 0.2f);
         }
-        for (int i = 0; i < kLooseBodies; ++i) {
+        for (int i = 0; i < kRingPoints; ++i) {
+            spring(*ring[std::size_t(i)], *centre_);
+            for (int step : kRingSpringSteps)
+                spring(*ring[std::size_t(i)], *ring[std::size_t((i + step) % kRingPoints)]);
+        }
+        for (int i = 0; i < loose_bodies; ++i) {
             engine::RigidBody& body = dynamic("loose", loose_body(i));
             if (loose_is_box(i))
                 body.object().add_component<engine::BoxCollider>().set_size({0.8f, 0.8f});
@@ -89,6 +98,7 @@ class LayerWorld {
             hinge.set_motor({kHingeSpeed, kHingeTorque});
             hinge.set_use_motor(true);
         }
+        scene_.release_creation();
     }
 
     void step() {
@@ -107,6 +117,12 @@ class LayerWorld {
     static void circle(engine::RigidBody& body, float radius) {
         body.object().add_component<engine::CircleCollider>().set_radius(radius);
     }
+    static void spring(engine::RigidBody& from, engine::RigidBody& to) {
+        auto& spring = from.object().add_component<engine::SpringJoint>();
+        spring.set_connected_body(&to);
+        spring.set_frequency(kSpringHz);
+        spring.set_damping_ratio(kSpringDamping);
+    }
 
     engine::Scene scene_{"physics_bench"};
     engine::PhysicsWorld& world_;
@@ -115,7 +131,7 @@ class LayerWorld {
 
 class PlainWorld {
   public:
-    PlainWorld() {
+    explicit PlainWorld(int loose_bodies) {
         b2BodyDef ground_def;
         b2Body* ground = world_.CreateBody(&ground_def);
         std::vector<b2Vec2> points;
@@ -128,19 +144,17 @@ class PlainWorld {
 
         centre_ = dynamic({0, 3});
         circle(centre_, 0.4f);
+        std::vector<b2Body*> ring;
         for (int i = 0; i < kRingPoints; ++i) {
-            b2Body* point = dynamic(ring_point(i));
-            circle(point, 0.2f);
-            b2DistanceJointDef def;
-            def.bodyA = centre_;
-            def.bodyB = point;
-            def.length = b2Distance(centre_->GetPosition(), point->GetPosition());
-            def.minLength = 0;
-            def.maxLength = b2_maxFloat;
-            b2LinearStiffness(def.stiffness, def.damping, kSpringHz, kSpringDamping, def.bodyA, def.bodyB);
-            world_.CreateJoint(&def);
+            ring.push_back(dynamic(ring_point(i)));
+            circle(ring.back(), 0.2f);
         }
-        for (int i = 0; i < kLooseBodies; ++i) {
+        for (int i = 0; i < kRingPoints; ++i) {
+            spring(ring[std::size_t(i)], centre_);
+            for (int step : kRingSpringSteps)
+                spring(ring[std::size_t(i)], ring[std::size_t((i + step) % kRingPoints)]);
+        }
+        for (int i = 0; i < loose_bodies; ++i) {
             b2Body* body = dynamic(loose_body(i));
             if (loose_is_box(i)) {
                 box(body, 0.4f, 0.4f);
@@ -174,6 +188,16 @@ class PlainWorld {
         def.angularDamping = 0.05f;  // the layer's default angular drag
         return world_.CreateBody(&def);
     }
+    void spring(b2Body* from, b2Body* to) {
+        b2DistanceJointDef def;
+        def.bodyA = from;
+        def.bodyB = to;
+        def.length = b2Distance(from->GetPosition(), to->GetPosition());
+        def.minLength = 0;
+        def.maxLength = b2_maxFloat;
+        b2LinearStiffness(def.stiffness, def.damping, kSpringHz, kSpringDamping, def.bodyA, def.bodyB);
+        world_.CreateJoint(&def);
+    }
     static void fixture(b2Body* body, const b2Shape& shape) {
         b2FixtureDef def;
         def.shape = &shape;
@@ -201,18 +225,11 @@ class PlainWorld {
     b2Body* centre_ = nullptr;
 };
 
-// Thread CPU time, so other work on a busy machine does not land in one side of a ratio.
-double thread_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 template <class World>
 double timed_run(World& world) {
-    double start = thread_seconds();
+    double start = bench::thread_seconds();
     for (int i = 0; i < kStepsPerRun; ++i) world.step();
-    return thread_seconds() - start;
+    return bench::thread_seconds() - start;
 }
 
 double median(std::vector<double> v) {
@@ -220,17 +237,26 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The layer reads its collision matrix, which names layers, from the data folder.
+void load_layers() {
+    engine::paths::set_data_dir(WOBBLE_BENCH_DATA_DIR);
+    engine::Layers::load(engine::paths::data("layers.json"));
+}
+
+void body_counts(benchmark::internal::Benchmark* b) {
+    for (int bodies : {100, 300, 1000, 3000}) b->Arg(bodies);
+}
+
 // Each iteration builds both worlds afresh and runs 250 steps of each; the ratio of the two run
 // times is taken per iteration and its median reported.
 void BM_PhysicsLayerVersusPlainBox2D(benchmark::State& state) {
-    // The layer reads its collision matrix, which names layers, from the data folder.
-    engine::paths::set_data_dir(WOBBLE_BENCH_DATA_DIR);
-    engine::Layers::load(engine::paths::data("layers.json"));
+    load_layers();
+    const int bodies = int(state.range(0));
     std::vector<double> ratios, layer_rates, plain_rates;
     for (auto _ : state) {
         state.PauseTiming();
-        auto layer = std::make_unique<LayerWorld>();
-        auto plain = std::make_unique<PlainWorld>();
+        auto layer = std::make_unique<LayerWorld>(bodies);
+        auto plain = std::make_unique<PlainWorld>(bodies);
         state.ResumeTiming();
         // Alternate which runs first, so neither gains from a warmer cache.
         bool plain_first = ratios.size() % 2 == 0;
@@ -249,6 +275,33 @@ void BM_PhysicsLayerVersusPlainBox2D(benchmark::State& state) {
     state.counters["layer_steps_per_s"] = median(layer_rates);
     state.counters["plain_steps_per_s"] = median(plain_rates);
 }
-BENCHMARK(BM_PhysicsLayerVersusPlainBox2D)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_PhysicsLayerVersusPlainBox2D)->Apply(body_counts)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// 250 steps of one side, building excluded: instructions per step through scripts/bench-count.
+template <class World>
+void steps_of(benchmark::State& state) {
+    load_layers();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>(int(state.range(0)));
+        state.ResumeTiming();
+        {
+            const bench::Counted counted;
+            for (int i = 0; i < kStepsPerRun; ++i) world->step();
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    bench::count_units(state, double(state.iterations()) * kStepsPerRun);
+}
+void BM_PhysicsStepsLayer(benchmark::State& state) {
+    steps_of<LayerWorld>(state);
+}
+void BM_PhysicsStepsPlain(benchmark::State& state) {
+    steps_of<PlainWorld>(state);
+}
+BENCHMARK(BM_PhysicsStepsLayer)->Apply(body_counts)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PhysicsStepsPlain)->Apply(body_counts)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Drawing with SDL's software renderer at 1280x720: a level-like frame (soft body, 300 sprites, one in
 // eight of them turned, some 4600 terrain triangles (more than a level's 2000), two cameras, 200
-// particles) through the render system, against a plain SDL
-// loop drawing the same content in its cheapest form; and 300 sprites drawn one SDL_RenderCopyEx each
-// against one merged SDL_RenderGeometry call.
+// particles) through the render system, and level 1 as the game draws it, each against the same SDL
+// calls replayed in a plain loop; and 300 sprites drawn one SDL_RenderCopyEx each against one merged
+// SDL_RenderGeometry call.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,9 +11,13 @@
 
 #include <SDL.h>
 
+#include "bench_world.hpp"
+#include "counted.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_call_log.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/render/render_system.hpp"
@@ -22,6 +26,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/shapes/terrain.hpp"
 #include "engine/softbody/soft_body.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace {
 
@@ -106,6 +111,7 @@ void BM_LevelFrameRenderSystem(benchmark::State& state) {
     RenderSystem system(*device);
     for (auto _ : state) {
         system.draw_scene(level.scene, 0);
+        system.painter().flush();
         benchmark::DoNotOptimize(device->sdl());
     }
     state.counters["terrain_triangles"] = level.terrain_triangles();
@@ -114,93 +120,69 @@ void BM_LevelFrameRenderSystem(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameRenderSystem)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same picture from precomputed vertices and rects: per-sprite SDL_RenderCopyEx, one
-// SDL_RenderGeometry each for the terrain's fill and edge, the particles and the soft body.
-void BM_LevelFramePlainSdl(benchmark::State& state) {
+// The SDL calls the render system made for one of those frames, made again in a plain loop: what
+// the engine adds to the cost of its own calls.
+void BM_LevelFrameReplayedCalls(benchmark::State& state) {
     Level level;
     auto device = software_device();
-    SDL_Renderer* r = device->sdl();
-    const float ppu = kHeight / 10.0f;  // orthographic size 5
-    auto to_px = [&](Vec2 w) { return SDL_FPoint{kWidth / 2.0f + w.x * ppu, kHeight / 2.0f - w.y * ppu}; };
-    struct Copy {
-        SDL_Texture* texture;
-        SDL_Rect src;
-        SDL_FRect dst;
-        double angle;
-        SDL_FPoint centre;
-    };
-    std::vector<Copy> back_copies, copies;
-    for (SpriteRenderer* s : level.scene.find_components<SpriteRenderer>()) {
-        const Sprite& sp = *s->sprite();
-        float w = sp.rect.w / sp.ppu * ppu, h = sp.rect.h / sp.ppu * ppu;
-        SDL_FPoint at = to_px(s->transform().position2());
-        SDL_FPoint centre{sp.pivot.x * w, (1 - sp.pivot.y) * h};
-        Copy c{device->texture(sp.sheet->image()),
-               {sp.rect.x, sp.rect.y, sp.rect.w, sp.rect.h},
-               {at.x - centre.x, at.y - centre.y, w, h},
-               -double(s->transform().rotation()),
-               centre};
-        (s->object().layer() == Layers::index("pozadie") ? back_copies : copies).push_back(c);
-    }
-    auto mesh = [&](const LocalMesh& m, const Sprite* sprite, std::vector<SDL_Vertex>& out) {
-        const Image& im = sprite->sheet->image();
-        for (const auto& v : m.vertices)
-            out.push_back({to_px(v.position),
-                           {255, 255, 255, 255},
-                           {clamp01((sprite->rect.x + v.uv.x * sprite->rect.w) / im.width()),
-                            clamp01((sprite->rect.y + v.uv.y * sprite->rect.h) / im.height())}});
-    };
-    std::vector<SDL_Vertex> fill, edge, dots, body;
-    mesh(level.ground->fill_mesh(), SpriteLibrary::global().find("fill_soil"), fill);
-    mesh(level.ground->edge_mesh(), SpriteLibrary::global().find("edge_grass"), edge);
-    std::vector<int> dot_indices, body_indices;
-    for (int i = 0; i < 200; ++i) {
-        Vec2 c{-4 + float(i % 20) * 0.4f, float(i / 20) * 0.4f};
-        int base = int(dots.size());
-        for (Vec2 d : {Vec2{-0.07f, 0.07f}, Vec2{0.07f, 0.07f}, Vec2{0.07f, -0.07f}, Vec2{-0.07f, -0.07f}})
-            dots.push_back({to_px(c + d), {255, 255, 255, 200}, {0, 0}});
-        for (int k : {0, 1, 2, 0, 2, 3}) dot_indices.push_back(base + k);
-    }
-    const Sprite* body_sprite = SpriteLibrary::global().find("body");
-    const Image& body_image = body_sprite->sheet->image();
-    auto body_uv = [&](float u, float v) {
-        return SDL_FPoint{(body_sprite->rect.x + u * body_sprite->rect.w) / body_image.width(),
-                          (body_sprite->rect.y + v * body_sprite->rect.h) / body_image.height()};
-    };
-    body.push_back({to_px({0, 1}), {255, 255, 255, 255}, body_uv(0.5f, 0.5f)});
-    for (int i = 0; i < 48; ++i) {
-        float a = float(i) / 48 * 2 * kPi;
-        body.push_back({to_px(Vec2{0, 1} + Vec2{std::cos(a), std::sin(a)} * 0.62f),
-                        {255, 255, 255, 255},
-                        body_uv(0.5f + 0.5f * std::cos(a), 0.5f - 0.5f * std::sin(a))});
-        body_indices.insert(body_indices.end(), {0, 1 + i, 1 + (i + 1) % 48});
-    }
-    std::vector<int> fill_indices = level.ground->fill_mesh().indices,
-                     edge_indices = level.ground->edge_mesh().indices;
-    SDL_Texture* soil = device->texture(SpriteLibrary::global().find("fill_soil")->sheet->image());
-    SDL_Texture* grass = device->texture(SpriteLibrary::global().find("edge_grass")->sheet->image());
-    SDL_Texture* jelly = device->texture(body_image);
-    auto copy_all = [&](const std::vector<Copy>& list) {
-        for (const Copy& c : list)
-            SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, SDL_FLIP_NONE);
-    };
+    RenderSystem system(*device);
+    // Scaled copies and terrain pictures are made on the second frame that needs them.
+    for (int warm_up = 0; warm_up < 3; ++warm_up) system.draw_scene(level.scene, 0);
+    DrawCallLog log;
+    system.painter().set_log(&log);
+    system.draw_scene(level.scene, 0);
+    system.painter().flush();
+    system.painter().set_log(nullptr);
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
-        SDL_RenderClear(r);
-        copy_all(back_copies);
-        SDL_RenderGeometry(r, soil, fill.data(), int(fill.size()), fill_indices.data(),
-                           int(fill_indices.size()));
-        SDL_RenderGeometry(r, grass, edge.data(), int(edge.size()), edge_indices.data(),
-                           int(edge_indices.size()));
-        copy_all(copies);
-        SDL_RenderGeometry(r, jelly, body.data(), int(body.size()), body_indices.data(),
-                           int(body_indices.size()));
-        SDL_RenderGeometry(r, nullptr, dots.data(), int(dots.size()), dot_indices.data(),
-                           int(dot_indices.size()));
-        benchmark::DoNotOptimize(r);
+        log.replay(device->sdl());
+        benchmark::DoNotOptimize(device->sdl());
     }
+    state.counters["calls"] = double(log.calls.size());
 }
-BENCHMARK(BM_LevelFramePlainSdl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LevelFrameReplayedCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Level 1 as the game draws it (bench_world with the offscreen device) at frame 300: the render and
+// interface stages of one frame, against the same SDL calls replayed.
+struct DrawnLevel {
+    std::unique_ptr<Engine> game = bench::headless_game("level001", true);
+    RenderSystem& render = *game->system<RenderSystem>();
+    UiSystem& ui = *game->system<UiSystem>();
+
+    DrawnLevel() { game->run_frames(300); }
+    ~DrawnLevel() { TypeRegistry::global().reset_all_class_state(); }
+    void draw() {
+        render.render(game->scene());
+        ui.render(game->scene());
+        ui.present(game->scene());
+        render.painter().flush();
+    }
+};
+
+void BM_Level1DrawnFrame(benchmark::State& state) {
+    DrawnLevel level;
+    for (auto _ : state) {
+        const bench::Counted counted;
+        level.draw();
+    }
+    bench::count_units(state, double(state.iterations()));
+}
+BENCHMARK(BM_Level1DrawnFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_Level1DrawnFrameReplayedCalls(benchmark::State& state) {
+    DrawnLevel level;
+    DrawCallLog log;
+    level.render.painter().set_log(&log);
+    level.draw();
+    level.render.painter().set_log(nullptr);
+    SDL_Renderer* r = level.render.device().sdl();
+    for (auto _ : state) {
+        const bench::Counted counted;
+        log.replay(r);
+    }
+    bench::count_units(state, double(state.iterations()));
+    state.counters["calls"] = double(log.calls.size());
+}
+BENCHMARK(BM_Level1DrawnFrameReplayedCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // 300 rotated sprites through the painter, one way or the other.
 void sprites_300(benchmark::State& state, QuadPath path) {

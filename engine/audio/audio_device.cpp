@@ -45,7 +45,10 @@ bool ends_with(const std::string& text, const std::string& ending) {
 AudioDevice::AudioDevice(const AudioDeviceDesc& desc) : AudioDevice(open_backend(desc), desc.mixer) {}
 
 AudioDevice::AudioDevice(std::unique_ptr<AudioBackend> backend, AudioMixerDesc mixer)
-    : backend_(std::move(backend)), mixer_(std::move(mixer)), applied_mixer_revision_(mixer_.revision()) {
+    : backend_(std::move(backend)),
+      silent_backend_(dynamic_cast<SilentBackend*>(backend_.get())),
+      mixer_(std::move(mixer)),
+      applied_mixer_revision_(mixer_.revision()) {
     previous_ = current_slot();
     current_slot() = this;
 }
@@ -54,7 +57,7 @@ AudioDevice::~AudioDevice() {
     lifetime_.end();
     for (auto& [id, voice] : voices_) backend_->stop(voice.channel);
     for (auto& [name, clip] : clips_)
-        if (clip) backend_->destroy_buffer(clip->buffer);
+        if (clip && clip->buffer) backend_->destroy_buffer(clip->buffer);
     if (current_slot() == this) current_slot() = previous_;
 }
 
@@ -91,15 +94,32 @@ const AudioClip* AudioDevice::clip(const std::string& name) {
         return nullptr;
     }
     try {
-        PcmData pcm = read_audio_file(*file);
-        BufferId buffer = backend_->create_buffer(pcm);
-        if (!buffer) return nullptr;
+        const AudioFileInfo info = read_audio_info(*file);
         slot = std::make_unique<AudioClip>(
-            AudioClip{name, *file, buffer, pcm.channels, pcm.sample_rate, pcm.frames(), pcm.duration()});
+            AudioClip{name, *file, 0, info.channels, info.sample_rate, info.frames, info.duration()});
     } catch (const AudioFileError& e) {
         log::error(std::string("audio: ") + e.what());
     }
     return slot.get();
+}
+
+BufferId AudioDevice::buffer_of(const AudioClip& clip) {
+    auto it = clips_.find(clip.name);
+    if (it == clips_.end() || it->second.get() != &clip) return clip.buffer;  // not one of this device's
+    AudioClip& owned = *it->second;
+    if (owned.buffer || owned.unplayable) return owned.buffer;
+    // Silence needs only the length; a device hears the sound, decoded now, the first time it plays.
+    if (silent_backend_) {
+        owned.buffer = silent_backend_->create_buffer(owned.duration);
+        return owned.buffer;
+    }
+    try {
+        owned.buffer = backend_->create_buffer(read_audio_file(owned.file));
+    } catch (const AudioFileError& e) {
+        log::error(std::string("audio: ") + e.what());
+    }
+    owned.unplayable = owned.buffer == 0;
+    return owned.buffer;
 }
 
 ChannelSettings AudioDevice::channel_settings(const VoiceSettings& s) const {
@@ -108,7 +128,9 @@ ChannelSettings AudioDevice::channel_settings(const VoiceSettings& s) const {
 }
 
 VoiceId AudioDevice::play(const AudioClip& clip, const VoiceSettings& settings) {
-    ChannelId channel = backend_->start(clip.buffer, channel_settings(settings));
+    const BufferId buffer = buffer_of(clip);
+    if (!buffer) return 0;
+    ChannelId channel = backend_->start(buffer, channel_settings(settings));
     if (!channel) {
         if (!reported_full_)
             log::warning("audio: every voice is in use; \"" + clip.name + "\" and later sounds are dropped");

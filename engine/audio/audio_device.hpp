@@ -26,6 +26,8 @@
 
 namespace engine {
 
+class SilentBackend;
+
 struct AudioDeviceDesc {
     // Never open a device (--headless, tests).
     bool silent = false;
@@ -69,10 +71,12 @@ class AudioDevice {
     void set_master_volume(float volume);
     float master_volume() const { return master_volume_; }
 
-    // Loads on first use and keeps it; nullptr (logged once) when the clip cannot be found or read.
+    // Finds the file and reads its length on first use and keeps it; nullptr (logged once) when the
+    // clip cannot be found or read. The sound itself is decoded the first time it plays (never on
+    // the silent backend, which needs only the length).
     const AudioClip* clip(const std::string& name);
 
-    // Plays a clip from its start. 0 when no voice is free.
+    // Plays a clip from its start. 0 when no voice is free or the sound cannot be decoded (logged once).
     VoiceId play(const AudioClip& clip, const VoiceSettings& settings);
     void change(VoiceId voice, const VoiceSettings& settings);
     void stop(VoiceId voice);
@@ -92,8 +96,10 @@ class AudioDevice {
     };
     ChannelSettings channel_settings(const VoiceSettings& s) const;
     std::vector<std::string> clip_files(const std::string& name) const;
+    BufferId buffer_of(const AudioClip& clip);
 
     std::unique_ptr<AudioBackend> backend_;
+    SilentBackend* silent_backend_;  // the backend when it is the silent one
     AudioMixer mixer_;
     std::uint64_t applied_mixer_revision_ = 0;
     float master_volume_ = 1;

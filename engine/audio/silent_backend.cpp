@@ -5,7 +5,11 @@
 namespace engine {
 
 BufferId SilentBackend::create_buffer(const PcmData& pcm) {
-    buffers_[next_buffer_] = pcm.duration();
+    return create_buffer(pcm.duration());
+}
+
+BufferId SilentBackend::create_buffer(double seconds) {
+    buffers_[next_buffer_] = seconds;
     return next_buffer_++;
 }
 

@@ -14,6 +14,8 @@ class SilentBackend : public AudioBackend {
     std::string name() const override { return "silent"; }
     bool silent() const override { return true; }
     BufferId create_buffer(const PcmData& pcm) override;
+    // A buffer known by its length alone: silence needs no samples.
+    BufferId create_buffer(double seconds);
     void destroy_buffer(BufferId buffer) override;
     ChannelId start(BufferId buffer, const ChannelSettings& settings) override;
     void change(ChannelId channel, const ChannelSettings& settings) override;

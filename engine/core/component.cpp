@@ -1,11 +1,18 @@
 #include "engine/core/component.hpp"
 
+#include "engine/core/component_cast.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
 
 namespace engine {
 
 Component::~Component() = default;
+
+void Component::attach(SceneObject& object, const TypeInfo& type) {
+    object_ = &object;
+    type_ = &type;
+    cast_table_ = &CastTable::of(*this);
+}
 
 Transform& Component::transform() const {
     return object_->transform();

@@ -8,12 +8,14 @@
 //   on_enable / on_disable  whenever the effective active-and-enabled state changes after creation.
 //   on_destroy      once, at the end of the frame its object (or the component) was destroyed, or when
 //                   its scene is replaced. Do not create objects in it.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/ref.hpp"
 
 namespace engine {
 
+class CastTable;
 class SceneObject;
 class Scene;
 class Transform;
@@ -46,6 +48,10 @@ class Component {
     virtual void on_disable() {}
     virtual void on_destroy() {}
 
+    // Where lookups by type find their answers for this component's class (see component_cast).
+    const CastTable* cast_table() const { return cast_table_; }
+    // Grows with every component added to any object: an object's components in the order added.
+    std::uint64_t attach_order() const { return attach_order_; }
     // Where the component is in its life, as the scene machinery keeps it.
     bool is_behaviour() const { return is_behaviour_; }
     bool first_active_done() const { return first_active_done_; }
@@ -59,10 +65,8 @@ class Component {
     // Only the scene and its objects move a component through its life.
     friend class Scene;
     friend class SceneObject;
-    void attach(SceneObject& object, const TypeInfo& type) {
-        object_ = &object;
-        type_ = &type;
-    }
+    void attach(SceneObject& object, const TypeInfo& type);
+    void set_attach_order(std::uint64_t order) { attach_order_ = order; }
     void mark_first_active_done() { first_active_done_ = true; }
     void mark_created() { created_ = true; }
     bool was_live() const { return was_live_; }
@@ -72,6 +76,8 @@ class Component {
 
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    const CastTable* cast_table_ = nullptr;
+    std::uint64_t attach_order_ = 0;
     Lifetime lifetime_;
     bool enabled_ = true;
     bool first_active_done_ = false;

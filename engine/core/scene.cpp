@@ -1,6 +1,7 @@
 #include "engine/core/scene.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +19,7 @@ Scene::~Scene() {
         if (c && c->created()) c->on_destroy();
     routines_.clear();
     components_.clear();
+    behaviours_.clear();
     roots_.clear();
     objects_.clear();
     extensions_.clear();
@@ -26,6 +28,7 @@ Scene::~Scene() {
 SceneObject& Scene::create_object(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& o = *objects_.back();
+    o.scene_order_ = next_object_order_++;
     if (parent) {
         o.transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&o.transform_);
@@ -37,7 +40,11 @@ SceneObject& Scene::create_object(std::string name, SceneObject* parent) {
 }
 
 void Scene::attach_component(Component& c) {
+    static std::atomic<std::uint64_t> next_attach_order{0};
+    c.set_attach_order(next_attach_order.fetch_add(1, std::memory_order_relaxed));
     components_.push_back(&c);
+    if (c.is_behaviour()) behaviours_.push_back(&c);
+    index_.add(c);
     if (creation_hold_ > 0) {
         pending_create_.push_back(&c);
         return;
@@ -58,6 +65,12 @@ void Scene::release_creation() {
     }
     for (Component* c : pending)
         if (!c->destroying()) update_live_state(*c);
+}
+
+void Scene::forget_components(const std::function<bool(Component*)>& gone) {
+    std::erase_if(components_, gone);
+    std::erase_if(behaviours_, gone);
+    index_.remove_if(gone);
 }
 
 void Scene::update_live_state(Component& c) {
@@ -206,7 +219,7 @@ bool Scene::flush_destroyed() {
             roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
         }
         auto is_dead = [&](Component* c) { return c == nullptr || dead_components.count(c) > 0; };
-        components_.erase(std::remove_if(components_.begin(), components_.end(), is_dead), components_.end());
+        forget_components(is_dead);
         pending_first_active_.erase(
             std::remove_if(pending_first_active_.begin(), pending_first_active_.end(), is_dead),
             pending_first_active_.end());
@@ -228,8 +241,7 @@ void Scene::discard_unborn(SceneObject& root) {
     collect_subtree(root, subtree);
     std::unordered_set<const SceneObject*> dead(subtree.begin(), subtree.end());
     auto on_dead_object = [&](Component* c) { return dead.count(&c->object()) > 0; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), on_dead_object),
-                      components_.end());
+    forget_components(on_dead_object);
     pending_create_.erase(std::remove_if(pending_create_.begin(), pending_create_.end(), on_dead_object),
                           pending_create_.end());
     root.transform_.detach_from_parent();
@@ -283,22 +295,6 @@ void Scene::run_first_active() {
     }
 }
 
-void Scene::for_each_active_behaviour(const std::function<void(Behaviour&)>& fn) {
-    run_first_active();
-    // Components added during this stage wait for the next one.
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c->is_behaviour() || !c->created() || !c->is_active_and_enabled()) continue;
-        if (!c->first_active_done()) {
-            c->mark_first_active_done();
-            c->on_first_active();
-            if (!c->is_active_and_enabled()) continue;
-        }
-        fn(static_cast<Behaviour&>(*c));
-    }
-}
-
 std::uint64_t Scene::add_routine(Behaviour& owner, Routine routine) {
     std::uint64_t id = next_routine_id_++;
     routines_.push_back({id, Ref<Behaviour>(&owner), std::move(routine)});
@@ -338,6 +334,7 @@ void Scene::move_object_to(SceneObject& root, Scene& target) {
     for (auto it = objects_.begin(); it != objects_.end();) {
         if (moving.count(it->get())) {
             (*it)->scene_ = &target;
+            (*it)->scene_order_ = target.next_object_order_++;
             target.objects_.push_back(std::move(*it));
             it = objects_.erase(it);
         } else {
@@ -345,10 +342,13 @@ void Scene::move_object_to(SceneObject& root, Scene& target) {
         }
     }
     auto moved_component = [&](Component* c) { return moving.count(&c->object()) > 0; };
-    for (Component* c : components_)
-        if (moved_component(c)) target.components_.push_back(c);
-    components_.erase(std::remove_if(components_.begin(), components_.end(), moved_component),
-                      components_.end());
+    for (Component* c : components_) {
+        if (!moved_component(c)) continue;
+        target.components_.push_back(c);
+        if (c->is_behaviour()) target.behaviours_.push_back(c);
+        target.index_.add(*c);
+    }
+    forget_components(moved_component);
     for (auto& slot : routines_)
         if (slot.owner && moving.count(&slot.owner->object())) target.routines_.push_back(std::move(slot));
     // Moved-from slots read as ownerless.

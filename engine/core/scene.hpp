@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/component_index.hpp"
 #include "engine/core/scene_object.hpp"
 
 namespace engine {
@@ -57,6 +58,10 @@ class Scene {
     T* find_component(bool include_inactive = false) const;
     template <class T>
     std::vector<T*> find_components(bool include_inactive = false) const;
+    // What find_components gives, into `out`, from a list the scene keeps: for systems that go
+    // through every renderer, camera or canvas each frame.
+    template <class T>
+    void collect_components(std::vector<T*>& out, bool include_inactive = false) const;
 
     template <class T>
     T& extension();
@@ -65,7 +70,8 @@ class Scene {
     // on_first_active for every behaviour and component live and not yet started.
     void run_first_active();
     // Calls fn for every active-and-enabled behaviour, first starting any that are new.
-    void for_each_active_behaviour(const std::function<void(Behaviour&)>& fn);
+    template <class F>
+    void for_each_active_behaviour(F&& fn);
     void tick_routines(double scaled_dt, double unscaled_dt);
     std::uint64_t add_routine(Behaviour& owner, Routine routine);
     void stop_routine(std::uint64_t id);
@@ -95,6 +101,8 @@ class Scene {
     };
     void collect_subtree(SceneObject& object, std::vector<SceneObject*>& out);
     void update_live_state(Component& component);
+    // Takes components out of every list of them the scene keeps.
+    void forget_components(const std::function<bool(Component*)>& gone);
 
     std::string name_;
     std::string file_;
@@ -102,7 +110,10 @@ class Scene {
     std::vector<Component*> pending_create_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;  // creation order; nulls after destruction, compacted
+    std::uint64_t next_object_order_ = 0;
+    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> behaviours_;  // the behaviours among them, in the same order
+    mutable ComponentIndex index_;        // filled as lists are asked for
     std::vector<Component*> pending_first_active_;
     std::vector<SceneObject*> destroy_queue_;
     std::vector<Component*> component_destroy_queue_;
@@ -128,6 +139,33 @@ std::vector<T*> Scene::find_components(bool include_inactive) const {
         for (T* t : o->get_components<T>()) out.push_back(t);
     }
     return out;
+}
+
+template <class T>
+void Scene::collect_components(std::vector<T*>& out, bool include_inactive) const {
+    out.clear();
+    for (Component* c : index_.of<T>(components_)) {
+        const SceneObject& o = c->object();
+        if (c->destroying() || o.destroying() || (!include_inactive && !o.active_in_hierarchy())) continue;
+        out.push_back(component_cast<T>(c));
+    }
+}
+
+template <class F>
+void Scene::for_each_active_behaviour(F&& fn) {
+    run_first_active();
+    // Behaviours added during this stage wait for the next one.
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i];
+        if (!c->created() || !c->is_active_and_enabled()) continue;
+        if (!c->first_active_done()) {
+            c->mark_first_active_done();
+            c->on_first_active();
+            if (!c->is_active_and_enabled()) continue;
+        }
+        fn(static_cast<Behaviour&>(*c));
+    }
 }
 
 template <class T>

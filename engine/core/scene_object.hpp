@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, own active flag, a Transform and owned components.
 // Objects are owned by their Scene; the hierarchy is held by Transform. Destruction is deferred to the
 // end of the frame (Scene::destroy). Keep a Ref<SceneObject>, never a raw pointer, across frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class SceneObject {
     Scene& scene() const { return *scene_; }
     const Lifetime& lifetime() const { return lifetime_; }
     bool destroying() const { return destroying_; }
+    // The object's place in its scene's order of objects (Scene::objects()).
+    std::uint64_t scene_order() const { return scene_order_; }
 
     // Survives scene loads (a root object only; setting it detaches from the parent).
     void set_keep_alive(bool keep);
@@ -82,6 +85,7 @@ class SceneObject {
     void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
 
     Scene* scene_;
+    std::uint64_t scene_order_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

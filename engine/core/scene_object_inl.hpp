@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/core/component.hpp"
+#include "engine/core/component_cast_inl.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_info.hpp"
 
@@ -17,7 +18,7 @@ template <class T>
 T* SceneObject::get_component() const {
     for (const auto& c : components_)
         if (!c->destroying())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = component_cast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -26,7 +27,7 @@ std::vector<T*> SceneObject::get_components() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroying())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = component_cast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -35,7 +36,7 @@ void SceneObject::collect_in_children(std::vector<T*>& out, bool include_inactiv
     if (!include_inactive && !active_) return;
     for (const auto& c : components_) {
         if (c->destroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = component_cast<T>(c.get())) {
             out.push_back(t);
             if (first_only) return;
         }

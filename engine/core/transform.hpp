@@ -10,6 +10,15 @@ namespace engine {
 
 class SceneObject;
 
+// Told of every change of one transform's own values or of its parent (one listener a transform).
+class TransformListener {
+  public:
+    virtual void transform_changed() = 0;
+
+  protected:
+    ~TransformListener() = default;
+};
+
 class Transform {
   public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -53,11 +62,17 @@ class Transform {
     // hand-made move from their own writes.
     unsigned revision() const;
 
+    TransformListener* listener() const { return listener_; }
+    void set_listener(TransformListener* listener) { listener_ = listener; }
+
   private:
     friend class SceneObject;
     friend class Scene;
     void detach_from_parent();
-    void touch() { ++own_revision_; }
+    void touch() {
+        ++own_revision_;
+        if (listener_) listener_->transform_changed();
+    }
 
     SceneObject& owner_;
     Vec3 local_position_{};
@@ -66,6 +81,7 @@ class Transform {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     unsigned own_revision_ = 0;
+    TransformListener* listener_ = nullptr;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::read
     ctx.defer_reference(path, [&v, path = path, type_name = type_name](SceneObject& target) {
         Component* found =
             type_name.empty() ? target.get_component<T>() : find_component_by_type_name(target, type_name);
-        T* typed = dynamic_cast<T*>(found);
+        T* typed = component_cast<T>(found);
         if (!typed)
             throw FieldError("no component " +
                              (type_name.empty() ? std::string("of the expected type") : type_name) + " on '" +
@@ -48,7 +48,7 @@ void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>>::copy
     // The same component, by index among its object's components, on the copy.
     const auto& src = original->object().components();
     for (std::size_t i = 0; i < src.size(); ++i)
-        if (src[i].get() == original) to.reset(dynamic_cast<T*>(mapped->components()[i].get()));
+        if (src[i].get() == original) to.reset(component_cast<T>(mapped->components()[i].get()));
 }
 
 template <class T>

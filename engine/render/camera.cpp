@@ -33,7 +33,9 @@ TypeInfo Camera::describe() {
 Camera* Camera::main(const Scene& scene) {
     Camera* by_name = nullptr;
     Camera* deepest = nullptr;
-    for (Camera* c : scene.find_components<Camera>()) {
+    std::vector<Camera*> cameras;
+    scene.collect_components(cameras);
+    for (Camera* c : cameras) {
         if (!c->enabled()) continue;
         if (c->object().compare_tag("MainCamera")) return c;
         if (!by_name && c->object().name() == "main_camera") by_name = c;

@@ -18,18 +18,16 @@ Painter::Painter(RenderDevice& device, QuadPath path) : device_(device), scaled_
 void Painter::set_viewport(const IntRect* rect) {
     flush();
     if (!device_.draws()) return;
-    if (!rect) {
-        SDL_RenderSetViewport(device_.sdl(), nullptr);
-        return;
-    }
-    SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
-    SDL_RenderSetViewport(device_.sdl(), &r);
+    SDL_Rect r = rect ? SDL_Rect{rect->x, rect->y, rect->w, rect->h} : SDL_Rect{};
+    if (log_) log_->calls.push_back({.kind = DrawCall::Kind::viewport, .whole = !rect, .rect = r});
+    SDL_RenderSetViewport(device_.sdl(), rect ? &r : nullptr);
 }
 
 void Painter::fill(Color color) {
     flush();
     if (!device_.draws()) return;
     SDL_Color c = to_sdl_color(color);
+    if (log_) log_->calls.push_back({.kind = DrawCall::Kind::fill, .color = c});
     SDL_SetRenderDrawColor(device_.sdl(), c.r, c.g, c.b, c.a);
     SDL_SetRenderDrawBlendMode(device_.sdl(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(device_.sdl(), nullptr);
@@ -57,6 +55,7 @@ void Painter::copy_quad(const SpriteQuad& q) {
     SDL_Texture* t = scaled.texture;
     SDL_Rect src{0, 0, w, h};
     SDL_FRect dst{q.x, q.y, q.w, q.h};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     if (t) {
         dst.w = float(w);
         dst.h = float(h);
@@ -66,6 +65,11 @@ void Painter::copy_quad(const SpriteQuad& q) {
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
         }
+        blend = scaled.opaque && to_sdl_color(q.color).a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (*scaled.blend != blend) {
+            *scaled.blend = blend;
+            SDL_SetTextureBlendMode(t, blend);
+        }
     } else {
         t = device_.texture(*q.image);
         device_.set_texture_tint(t, q.color);
@@ -73,6 +77,16 @@ void Painter::copy_quad(const SpriteQuad& q) {
     }
     SDL_FPoint centre{q.centre_x, q.centre_y};
     int flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
+    if (log_)
+        log_->calls.push_back({.kind = DrawCall::Kind::copy_turned,
+                               .texture = t,
+                               .rect = src,
+                               .dst = dst,
+                               .angle = q.angle,
+                               .centre = centre,
+                               .flip = SDL_RendererFlip(flip),
+                               .color = to_sdl_color(q.color),
+                               .blend = blend});
     SDL_RenderCopyExF(device_.sdl(), t, &src, &dst, q.angle, &centre, SDL_RendererFlip(flip));
     ++stats_.copy_calls;
 }
@@ -119,8 +133,19 @@ void Painter::copy(SDL_Texture* texture, float x, float y, float w, float h) {
     if (!device_.draws() || !texture) return;
     flush();
     SDL_FRect dst{x, y, w, h};
+    if (log_)
+        log_->calls.push_back({.kind = DrawCall::Kind::copy, .texture = texture, .whole = true, .dst = dst});
     SDL_RenderCopyF(device_.sdl(), texture, nullptr, &dst);
     ++stats_.copy_calls;
+}
+
+void Painter::fill_rect(const SDL_FRect& rect, Color color) {
+    if (!device_.draws()) return;
+    flush();
+    const SDL_Color c = to_sdl_color(color);
+    if (log_) log_->calls.push_back({.kind = DrawCall::Kind::fill_rect, .dst = rect, .color = c});
+    SDL_SetRenderDrawColor(device_.sdl(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(device_.sdl(), &rect);
 }
 
 void Painter::flush() {
@@ -129,6 +154,12 @@ void Painter::flush() {
     if (indices_.empty()) return;
     SDL_Texture* t = batch_image_ ? device_.texture(*batch_image_) : nullptr;
     if (t) device_.set_texture_tint(t, Color{});
+    if (log_)
+        log_->calls.push_back({.kind = DrawCall::Kind::geometry,
+                               .texture = t,
+                               .color = to_sdl_color(Color{}),
+                               .vertices = vertices_,
+                               .indices = indices_});
     SDL_RenderGeometry(device_.sdl(), t, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     ++stats_.geometry_calls;

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "engine/core/math.hpp"
+#include "engine/render/draw_call_log.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/scaled_sprite_cache.hpp"
 #include "engine/render/sprite.hpp"
@@ -64,6 +65,11 @@ class Painter {
     void flush();
     // A whole texture (a render target) stretched to a rect of output pixels.
     void copy(SDL_Texture* texture, float x, float y, float w, float h);
+    // A rect of output pixels filled with a colour, blended.
+    void fill_rect(const SDL_FRect& rect, Color color);
+
+    // While set, every SDL drawing call is also written to the log (benchmarks).
+    void set_log(DrawCallLog* log) { log_ = log; }
 
     const PainterStats& stats() const { return stats_; }
     // Starts a frame: clears the counts and lets go of scaled sprite copies no longer drawn.
@@ -82,6 +88,7 @@ class Painter {
     std::vector<int> indices_;
     PainterStats stats_;
     ScaledSpriteCache scaled_;
+    DrawCallLog* log_ = nullptr;
 };
 
 SDL_Color to_sdl_color(Color c);

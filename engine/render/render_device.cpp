@@ -113,7 +113,7 @@ SDL_Texture* RenderDevice::texture(const Image& image) {
     if (!renderer_) return nullptr;
     auto it = textures_.find(&image);
     if (it != textures_.end()) return it->second.texture;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, image.surface());
+    SDL_Texture* t = texture_from(image.surface());
     if (!t) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // SDL's software renderer filters linearly only on slow paths; nearest keeps it fast.
@@ -149,7 +149,19 @@ std::shared_ptr<SDL_Texture> RenderDevice::make_target(int width, int height) {
 
 std::shared_ptr<SDL_Texture> RenderDevice::make_texture(SDL_Surface* surface) {
     if (!renderer_) return nullptr;
-    return owned(SDL_CreateTextureFromSurface(renderer_, surface));
+    return owned(texture_from(surface));
+}
+
+SDL_Texture* RenderDevice::texture_from(SDL_Surface* surface) {
+    // SDL's software renderer blends a texture of the output's pixel layout several times faster
+    // than one it has to swizzle on every pixel (images are read as RGBA).
+    if (!software_ || surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Surface* same_layout = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!same_layout) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, same_layout);
+    SDL_FreeSurface(same_layout);
+    return t;
 }
 
 std::unique_ptr<Image> RenderDevice::capture() const {

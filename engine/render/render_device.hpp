@@ -79,6 +79,7 @@ class RenderDevice {
     void present();
 
   private:
+    SDL_Texture* texture_from(SDL_Surface* surface);
     std::shared_ptr<SDL_Texture> owned(SDL_Texture* texture);
     bool open_window(const RenderDeviceDesc& desc);
     void open_offscreen(int width, int height);

@@ -14,6 +14,16 @@
 
 namespace engine {
 
+namespace {
+
+bool clears_whole_output(const Camera& camera) {
+    if (camera.clear() != CameraClear::solid_color) return false;
+    const IntRect r = camera.pixel_rect();
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= Screen::width() && r.y + r.h >= Screen::height();
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem(RenderDevice& device, QuadPath quads) : device_(device), painter_(device, quads) {}
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device, QuadPath quads)
@@ -28,20 +38,21 @@ void RenderSystem::draw_scene(Scene& scene, float dt) {
     Screen::set_size(device_.width(), device_.height());
     stats_ = {};
     painter_.begin_frame();
-    std::vector<Renderer*> renderers = scene.find_components<Renderer>();
-    std::erase_if(renderers, [](Renderer* r) { return !r->enabled(); });
-    for (Renderer* r : renderers) r->prepare(dt);
+    scene.collect_components(renderers_);
+    std::erase_if(renderers_, [](Renderer* r) { return !r->enabled(); });
+    for (Renderer* r : renderers_) r->prepare(dt);
     if (!device_.draws()) return;
 
     painter_.set_viewport(nullptr);
-    painter_.fill({0, 0, 0, 1});
-    std::vector<Camera*> cameras = scene.find_components<Camera>();
-    std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(),
+    scene.collect_components(cameras_);
+    std::erase_if(cameras_, [](Camera* c) { return !c->enabled(); });
+    std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* camera : cameras) draw_camera(*camera, renderers, scene);
+    // Black where no camera draws; a first camera that clears the whole output paints over it anyway.
+    if (cameras_.empty() || !clears_whole_output(*cameras_.front())) painter_.fill({0, 0, 0, 1});
+    for (Camera* camera : cameras_) draw_camera(*camera, renderers_, scene);
     painter_.set_viewport(nullptr);
-    stats_.cameras = int(cameras.size());
+    stats_.cameras = int(cameras_.size());
     stats_.painter = painter_.stats();
 }
 
@@ -70,7 +81,8 @@ void RenderSystem::draw_camera(const Camera& camera, const std::vector<Renderer*
     });
 
     std::vector<std::vector<Vec2>> masks;
-    for (SpriteMask* m : scene.find_components<SpriteMask>())
+    scene.collect_components(masks_);
+    for (SpriteMask* m : masks_)
         if (m->enabled() && camera.sees_layer(m->object().layer())) {
             auto outline = m->world_outline();
             if (outline.size() >= 3) masks.push_back(std::move(outline));

@@ -18,6 +18,7 @@ class Camera;
 class RenderDevice;
 class Renderer;
 class Scene;
+class SpriteMask;
 
 struct RenderStats {
     int cameras = 0;
@@ -55,6 +56,10 @@ class RenderSystem : public System {
     RenderStats stats_;
     std::string capture_file_;
     bool last_capture_ok_ = true;
+    // Kept between frames so that no frame allocates them.
+    std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<SpriteMask*> masks_;
     std::vector<Renderer*> visible_;
 };
 

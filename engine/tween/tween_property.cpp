@@ -12,7 +12,7 @@ namespace {
 template <class Target>
 void collect(SceneObject& object, bool subtree, bool first_only, std::vector<Component*>& out) {
     for (const auto& c : object.components()) {
-        if (c->destroying() || !dynamic_cast<Target*>(c.get())) continue;
+        if (c->destroying() || !component_cast<Target>(c.get())) continue;
         out.push_back(c.get());
         if (first_only) return;
     }
@@ -92,16 +92,16 @@ TweenValue read(TweenProperty property, SceneObject& object, Component* componen
         case TweenProperty::rotation:
             return t.local_rotation();
         case TweenProperty::anchored_position:
-            return dynamic_cast<AnchoredPositionTarget*>(component)->anchored_position();
+            return component_cast<AnchoredPositionTarget>(component)->anchored_position();
         case TweenProperty::anchored_x:
-            return dynamic_cast<AnchoredPositionTarget*>(component)->anchored_position().x;
+            return component_cast<AnchoredPositionTarget>(component)->anchored_position().x;
         case TweenProperty::anchored_y:
-            return dynamic_cast<AnchoredPositionTarget*>(component)->anchored_position().y;
+            return component_cast<AnchoredPositionTarget>(component)->anchored_position().y;
         case TweenProperty::alpha:
         case TweenProperty::alpha_tree:
-            return dynamic_cast<AlphaTarget*>(component)->alpha();
+            return component_cast<AlphaTarget>(component)->alpha();
         case TweenProperty::color:
-            return dynamic_cast<ColorTarget*>(component)->color();
+            return component_cast<ColorTarget>(component)->color();
         case TweenProperty::spline:
             return t.local_position();
         case TweenProperty::none:
@@ -148,11 +148,11 @@ void write(TweenProperty property, SceneObject& object, Component* component, co
             t.set_local_rotation(value.x);
             break;
         case TweenProperty::anchored_position:
-            dynamic_cast<AnchoredPositionTarget*>(component)->set_anchored_position(value.vec2());
+            component_cast<AnchoredPositionTarget>(component)->set_anchored_position(value.vec2());
             break;
         case TweenProperty::anchored_x:
         case TweenProperty::anchored_y: {
-            auto* target = dynamic_cast<AnchoredPositionTarget*>(component);
+            auto* target = component_cast<AnchoredPositionTarget>(component);
             Vec2 p = target->anchored_position();
             (property == TweenProperty::anchored_x ? p.x : p.y) = value.x;
             target->set_anchored_position(p);
@@ -160,10 +160,10 @@ void write(TweenProperty property, SceneObject& object, Component* component, co
         }
         case TweenProperty::alpha:
         case TweenProperty::alpha_tree:
-            dynamic_cast<AlphaTarget*>(component)->set_alpha(value.x);
+            component_cast<AlphaTarget>(component)->set_alpha(value.x);
             break;
         case TweenProperty::color:
-            dynamic_cast<ColorTarget*>(component)->set_color(value.color());
+            component_cast<ColorTarget>(component)->set_color(value.color());
             break;
         case TweenProperty::none:
         case TweenProperty::value:

@@ -101,6 +101,14 @@ void Canvas::fit_to_screen() {
     if (t.local_rotation() != rotation) t.set_local_rotation(rotation);
 }
 
+bool Canvas::take_full_layout() {
+    const Vec2 now = size();
+    const bool full = full_layout_ || now != laid_out_size_;
+    full_layout_ = false;
+    laid_out_size_ = now;
+    return full;
+}
+
 Vec2 Canvas::screen_to_world(Vec2 screen) const {
     if (const Camera* c = camera()) return c->screen_to_world({screen.x, screen.y, 0}).xy();
     return screen;

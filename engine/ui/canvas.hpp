@@ -51,6 +51,11 @@ class Canvas : public Renderer {
     bool is_root() const;
     // Places the object for the current screen and camera (the UI system calls this before layout).
     void fit_to_screen();
+    // Whether every element needs laying out: the canvas is new, shown again, asked to, or of another
+    // size than at the last call. Each call answers for the changes since the one before.
+    bool take_full_layout();
+    void request_full_layout() { full_layout_ = true; }
+    void on_enable() override { request_full_layout(); }
 
     // A screen point (pixels, origin bottom-left) in the world of this canvas's elements.
     Vec2 screen_to_world(Vec2 screen) const;
@@ -71,6 +76,8 @@ class Canvas : public Renderer {
     float match_width_or_height_ = 0.5f;
     Ref<Camera> camera_;
     float plane_distance_ = 10;
+    bool full_layout_ = true;
+    Vec2 laid_out_size_{};
 };
 
 // The current screen's size in pixels (engine::Screen).

@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/layout_queue.hpp"
 
 namespace engine {
 
@@ -74,9 +75,52 @@ void RectTransform::layout() {
         parent_min.x + parent.size.x * (anchor_min_.x + (anchor_max_.x - anchor_min_.x) * pivot_.x),
         parent_min.y + parent.size.y * (anchor_min_.y + (anchor_max_.y - anchor_min_.y) * pivot_.y)};
     const Vec2 position = anchor_point + anchored_position_;
-    if (transform().local_position().xy() != position) transform().set_local_position(position);
+    if (transform().local_position().xy() != position) {
+        writing_ = true;
+        transform().set_local_position(position);
+        writing_ = false;
+    }
     written_position_ = position;
     laid_out_ = true;
+    const Vec2 own_size = size(), own_pivot = rect_pivot();
+    if (own_size != laid_out_size_ || own_pivot != laid_out_pivot_) {
+        laid_out_size_ = own_size;
+        laid_out_pivot_ = own_pivot;
+        queue_children();
+    }
+}
+
+void RectTransform::queue_children() const {
+    for (Transform* child : transform().children())
+        if (RectTransform* rect = child->object().get_component<RectTransform>())
+            LayoutQueue::of(scene()).add(*rect);
+}
+
+void RectTransform::on_create() {
+    if (!transform().listener()) {
+        transform().set_listener(this);
+        listening_ = true;
+    }
+    layout();
+}
+
+void RectTransform::transform_changed() {
+    if (!writing_ && !destroying()) LayoutQueue::of(scene()).add(*this);
+}
+
+void RectTransform::stop_listening() {
+    if (listening_ && transform().listener() == this) transform().set_listener(nullptr);
+    listening_ = false;
+}
+
+void RectTransform::on_destroy() {
+    stop_listening();
+    // The children's parent rect is gone.
+    queue_children();
+}
+
+RectTransform::~RectTransform() {
+    stop_listening();
 }
 
 void RectTransform::change(const std::function<void()>& apply) {

@@ -14,9 +14,15 @@
 //
 // The parent is the nearest object up the hierarchy: its RectTransform, or the Canvas it is. On the
 // canvas's own object the canvas drives everything and this component only reports the canvas rect.
+//
+// Layout runs when something changed: a layout value at once; a hand move of the transform, a new
+// parent or a parent rect of another size or pivot put the element in its scene's LayoutQueue for the
+// UI system's next pass.
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/component.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/core/type_info_fwd.hpp"
 #include "engine/tween/anchored_position_target.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -25,7 +31,7 @@ namespace engine {
 
 class Canvas;
 
-class RectTransform : public Component, public AnchoredPositionTarget {
+class RectTransform : public Component, public AnchoredPositionTarget, public TransformListener {
   public:
     static TypeInfo describe();
 
@@ -54,9 +60,13 @@ class RectTransform : public Component, public AnchoredPositionTarget {
     // Layout starts at on_create (values set before, as a file is read, wait for it).
     void layout();
 
-    void on_create() override { layout(); }
+    ~RectTransform() override;
+    void on_create() override;
+    void on_destroy() override;
+    void transform_changed() override;
 
   private:
+    friend class LayoutQueue;
     struct ParentFrame {
         Vec2 size;
         Vec2 pivot{0.5f, 0.5f};
@@ -67,6 +77,9 @@ class RectTransform : public Component, public AnchoredPositionTarget {
     void take_in_transform_move();
     // Keeps any move of the transform, applies a new layout value, lays out again (once created).
     void change(const std::function<void()>& apply);
+    // Puts the elements standing in this one in the layout queue.
+    void queue_children() const;
+    void stop_listening();
 
     Vec2 anchor_min_{0.5f, 0.5f};
     Vec2 anchor_max_{0.5f, 0.5f};
@@ -76,6 +89,12 @@ class RectTransform : public Component, public AnchoredPositionTarget {
     // The local position the last layout wrote; a different one means someone moved the transform.
     Vec2 written_position_{};
     bool laid_out_ = false;
+    // The rect the children were last laid out in: when it changes they are laid out again.
+    Vec2 laid_out_size_{};
+    Vec2 laid_out_pivot_{};
+    bool listening_ = false;
+    bool writing_ = false;
+    std::uint64_t waiting_in_ = 0;  // the LayoutQueue it waits in, 0 for none
 };
 
 }  // namespace engine

@@ -38,13 +38,8 @@ SDL_Vertex ui_vertex(SDL_FPoint position, Color color, Vec2 uv) {
 }
 
 void fill_output_rect(Painter& painter, SDL_FPoint a, SDL_FPoint b, Color color) {
-    RenderDevice& device = painter.device();
-    if (!device.draws()) return;
-    painter.flush();
-    const SDL_Color c = to_sdl_color(color);
-    SDL_SetRenderDrawColor(device.sdl(), c.r, c.g, c.b, c.a);
-    const SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    SDL_RenderFillRectF(device.sdl(), &r);
+    painter.fill_rect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)},
+                      color);
 }
 
 const Image& white_image() {

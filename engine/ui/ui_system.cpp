@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/gui.hpp"
+#include "engine/ui/layout_queue.hpp"
 #include "engine/ui/pointer_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -29,9 +30,20 @@ void layout_subtree(SceneObject& object) {
 
 void collect_from(const SceneObject& object, std::vector<Graphic*>& out) {
     if (!object.active_self()) return;
-    for (Graphic* g : object.get_components<Graphic>())
-        if (g->enabled()) out.push_back(g);
+    for (const auto& c : object.components())
+        if (Graphic* g = component_cast<Graphic>(c.get()); g && !c->destroying() && g->enabled())
+            out.push_back(g);
     for (const Transform* child : object.transform().children()) collect_from(child->object(), out);
+}
+
+// Whether a layout pass over these canvases reaches the element: it stands somewhere below the
+// object of one of them, and that object is the topmost with a canvas.
+bool laid_out_by(const std::vector<Canvas*>& canvases, const RectTransform& rect) {
+    const SceneObject* top = nullptr;
+    for (const SceneObject* o = rect.object().parent(); o; o = o->parent())
+        if (o->get_component<Canvas>()) top = o;
+    return top && std::any_of(canvases.begin(), canvases.end(),
+                              [top](const Canvas* c) { return &c->object() == top; });
 }
 
 std::vector<PointerSample> pointer_samples(const Input& input) {
@@ -52,10 +64,10 @@ std::vector<PointerSample> pointer_samples(const Input& input) {
 
 }  // namespace
 
-std::vector<Canvas*> canvases_in_drawing_order(const Scene& scene) {
+std::vector<Canvas*> canvases_in_drawing_order(Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : scene.find_components<Canvas>())
-        if (c->enabled() && c->is_root()) canvases.push_back(c);
+    scene.collect_components(canvases);
+    std::erase_if(canvases, [](const Canvas* c) { return !c->enabled() || !c->is_root(); });
     // Camera canvases first (the cameras draw them before the overlay pass), by sorting layer and order.
     const auto key = [](const Canvas* c) {
         const bool overlay = c->mode() == CanvasMode::overlay;
@@ -74,10 +86,18 @@ void collect_graphics(const Canvas& canvas, std::vector<Graphic*>& out) {
 UiSystem::UiSystem(const UiSystemDesc& desc) : pointers_(desc.drag_threshold) {}
 
 void UiSystem::layout(Scene& scene) {
-    for (Canvas* canvas : canvases_in_drawing_order(scene)) {
+    const std::vector<Canvas*> canvases = canvases_in_drawing_order(scene);
+    for (Canvas* canvas : canvases) {
         canvas->fit_to_screen();
-        layout_subtree(canvas->object());
+        if (canvas->take_full_layout()) layout_subtree(canvas->object());
     }
+    // Elements outside these canvases keep waiting for a full layout of theirs when it shows.
+    LayoutQueue& queue = LayoutQueue::of(scene);
+    while (!queue.empty())
+        for (const Ref<RectTransform>& waiting : queue.take())
+            if (RectTransform* rect = waiting.get();
+                rect && !rect->destroying() && laid_out_by(canvases, *rect))
+                rect->layout();
 }
 
 SceneObject* UiSystem::hit(Scene& scene, Vec2 screen) {
@@ -130,8 +150,10 @@ void UiSystem::present(Scene&) {
     gui::end();
 }
 
-void UiSystem::scene_activated(Scene&) {
+void UiSystem::scene_activated(Scene& scene) {
     pointers_.clear();
+    // Canvases kept alive from the last scene lay out afresh in this one.
+    for (Canvas* canvas : scene.find_components<Canvas>(true)) canvas->request_full_layout();
 }
 
 }  // namespace engine

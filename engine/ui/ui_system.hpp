@@ -3,13 +3,13 @@
 // pointer events for them, the immediate-mode GUI and the pointer image.
 //
 // Add it after the InputSystem and after the RenderSystem. In the frame:
-//   poll_input  lays out every canvas for the current screen and sends pointer events (the mouse and
+//   poll_input  lays out what changed (see RectTransform) and sends pointer events (the mouse and
 //               every finger; see PointerDispatcher) to behaviours on the elements under them: the hit
 //               is the topmost graphic that is a raycast target, canvases by sort order (highest
 //               first), within a canvas in reverse drawing order; under the interface, a collider
 //               at that point of the main camera's world on a layer the camera sees (world buttons).
 //               Behaviours that have not had on_first_active yet get no events.
-//   render      lays out again (the frame's tweens moved things) and draws the canvases through the
+//   render      lays out what the frame changed and draws the canvases through the
 //               render system's painter, lowest sort order first, then a software pointer image; then
 //               opens the GUI for the behaviours' on_gui, which draws on top of everything.
 //   present     closes the GUI.
@@ -41,7 +41,8 @@ class UiSystem : public System {
     void present(Scene& scene) override;
     void scene_activated(Scene& scene) override;
 
-    // Positions every canvas and element for the current screen size.
+    // Positions every canvas for the current screen, and the elements that need it: all of a canvas
+    // that is new, shown again or resized, and those waiting in the scene's LayoutQueue.
     static void layout(Scene& scene);
     // Draws every canvas of the scene, lowest sort order first.
     static void draw(Scene& scene, Painter& painter);
@@ -54,7 +55,7 @@ class UiSystem : public System {
 };
 
 // Active canvases, lowest sort order first (scene order among equals).
-std::vector<Canvas*> canvases_in_drawing_order(const Scene& scene);
+std::vector<Canvas*> canvases_in_drawing_order(Scene& scene);
 // The canvas's graphics that draw, in drawing order.
 void collect_graphics(const Canvas& canvas, std::vector<Graphic*>& out);
 

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using audio_test::WavEncoding;
 using engine::AudioFileError;
 using engine::read_audio_file;
+using engine::read_audio_info;
 
 namespace {
 
@@ -57,6 +58,11 @@ TEST_F(AudioFileTest, WavFilesOfEveryCommonEncodingBecome16BitSamples) {
         EXPECT_EQ(pcm.frames(), signal.size() / std::size_t(c.channels));
         for (std::size_t i = 0; i < signal.size(); ++i)
             EXPECT_NEAR(pcm.samples[i], signal[i] * 32767, c.tolerance) << "sample " << i;
+        // The header alone tells the same sizes.
+        const engine::AudioFileInfo info = read_audio_info(path("clip.wav"));
+        EXPECT_EQ(info.channels, pcm.channels);
+        EXPECT_EQ(info.sample_rate, pcm.sample_rate);
+        EXPECT_EQ(info.frames, pcm.frames());
     }
 }
 
@@ -66,6 +72,9 @@ TEST_F(AudioFileTest, OggVorbisFilesAreDecodedWhole) {
     EXPECT_EQ(pcm.sample_rate, 44100);
     EXPECT_EQ(pcm.frames(), 11025u);
     EXPECT_NEAR(pcm.duration(), 0.25, 1e-9);
+    const engine::AudioFileInfo info = read_audio_info((kFixtures / "two_tones.ogg").string());
+    EXPECT_EQ(info.channels, 2);
+    EXPECT_EQ(info.frames, pcm.frames());
     // Two different tones at half scale, one per channel: count upward zero crossings per channel.
     int peak = 0;
     int crossings[2] = {0, 0};
@@ -85,11 +94,14 @@ TEST_F(AudioFileTest, MissingEmptyAndGarbageFilesAreReportedByName) {
     write_wav(path("silent.wav"), 1, 44100, WavEncoding::s16, {});
     for (const char* name : {"missing.wav", "empty.ogg", "garbage.wav", "garbage.ogg", "silent.wav"}) {
         SCOPED_TRACE(name);
-        try {
-            read_audio_file(path(name));
-            ADD_FAILURE() << "read without complaint";
-        } catch (const AudioFileError& e) {
-            EXPECT_NE(std::string(e.what()).find(path(name)), std::string::npos) << e.what();
+        for (auto read : {+[](const std::string& p) { read_audio_file(p); },
+                          +[](const std::string& p) { read_audio_info(p); }}) {
+            try {
+                read(path(name));
+                ADD_FAILURE() << "read without complaint";
+            } catch (const AudioFileError& e) {
+                EXPECT_NE(std::string(e.what()).find(path(name)), std::string::npos) << e.what();
+            }
         }
     }
 }

@@ -87,6 +87,40 @@ TEST_F(RectLayoutTest, NestedStretchAndTransformMovesBecomeAnchoredMoves) {
     EXPECT_EQ(screen_rect(child).second, (Vec2{960, 720}));
 }
 
+// Layout passes touch only what changed; whatever changed is in place after the next one.
+TEST_F(RectLayoutTest, ChangesReachTheLayoutAtTheNextPassAndHiddenCanvasesCatchUpWhenShown) {
+    SceneObject& canvas = ui_test::make_canvas(scene());
+    SceneObject& panel = ui_test::make_element(scene(), canvas, "panel", {.size = {400, 200}});
+    // Stretched over the panel's right half: follows the panel's size.
+    SceneObject& half =
+        ui_test::make_element(scene(), panel, "half", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    UiSystem::layout(scene());
+    EXPECT_EQ(screen_rect(half), (std::pair<Vec2, Vec2>{{640, 260}, {840, 460}}));
+
+    // The panel grows: its child is laid out again in the next pass.
+    panel.get_component<RectTransform>()->set_size_delta({800, 200});
+    UiSystem::layout(scene());
+    EXPECT_EQ(screen_rect(half), (std::pair<Vec2, Vec2>{{640, 260}, {1040, 460}}));
+
+    // A hand move and a new parent, made while the canvas is hidden, show once it is shown.
+    SceneObject& other =
+        ui_test::make_element(scene(), canvas, "other", {.position = {-300, 0}, .size = {100, 100}});
+    canvas.set_active(false);
+    half.transform().set_local_position(half.transform().local_position().xy() + Vec2{0, 50});
+    SceneObject& moved = ui_test::make_element(scene(), panel, "moved", {.size = {50, 50}});
+    moved.transform().set_parent(&other.transform(), false);
+    UiSystem::layout(scene());
+    canvas.set_active(true);
+    UiSystem::layout(scene());
+    EXPECT_EQ(screen_rect(half), (std::pair<Vec2, Vec2>{{640, 310}, {1040, 510}}));
+    EXPECT_EQ(screen_rect(moved), (std::pair<Vec2, Vec2>{{315, 335}, {365, 385}}));
+
+    // The screen changes size: everything follows.
+    Screen::set_size(2560, 1440);
+    UiSystem::layout(scene());
+    EXPECT_EQ(screen_rect(half), (std::pair<Vec2, Vec2>{{1280, 620}, {2080, 1020}}));
+}
+
 TEST_F(RectLayoutTest, CanvasInsideACanvasIsAnOrdinaryElement) {
     SceneObject& canvas = ui_test::make_canvas(scene());
     SceneObject& inner =
