@@ -107,10 +107,8 @@ TEST(GameProcess, AWindowWithoutADisplayIsRefusedInOneLine) {
             {WOBBLE_BINARY, "--scene", "playground", "--frames", "5", "--data-dir", fresh_folder()},
             {std::string("SDL_VIDEODRIVER=") + driver, "SDL_AUDIODRIVER=dummy"});
         EXPECT_EQ(game.wait(), 1) << game.output();
-        EXPECT_EQ(lines_starting(game.output(), "wobble: no display to show a window on (video driver " +
-                                                    std::string(driver) + "); --headless runs without one"),
-                  1)
-            << game.output();
+        EXPECT_EQ(game.output(), "wobble: no display to show a window on (video driver " +
+                                     std::string(driver) + "); --headless runs without one\n");
     }
 }
 
