@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/field_codec.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/paths.hpp"
@@ -362,6 +364,10 @@ std::unique_ptr<Scene> SceneLoader::load_json(const Json& doc, const std::string
     builder.check_world_placements(0);
     if (live) scene->release_creation();
     return scene;
+}
+
+SceneObject& SceneLoader::instantiate_template(Scene& scene, const std::string& name) {
+    return instantiate_template(scene, name, Json());
 }
 
 SceneObject& SceneLoader::instantiate_template(Scene& scene, const std::string& name, const Json& overrides,
