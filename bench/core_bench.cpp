@@ -1,5 +1,6 @@
 // Scene loading, copying and held-load activation for a level-sized scene of 2000 objects.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/engine.hpp"

@@ -1,5 +1,7 @@
 #include "engine/core/layers.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scene_loader.hpp"
 
 namespace engine {

@@ -6,6 +6,8 @@
 #include <map>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/bounded_file.hpp"
 #include "engine/core/field_codec.hpp"
 #include "engine/core/layers.hpp"
@@ -420,6 +422,10 @@ std::unique_ptr<Scene> SceneLoader::load_json(const Json& doc, const std::string
     builder.check_world_placements(0);
     if (live) scene->release_creation();
     return scene;
+}
+
+SceneObject& SceneLoader::instantiate_template(Scene& scene, const std::string& name) {
+    return instantiate_template(scene, name, Json());
 }
 
 SceneObject& SceneLoader::instantiate_template(Scene& scene, const std::string& name, const Json& overrides,

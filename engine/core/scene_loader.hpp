@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/bounded_file.hpp"
 
@@ -37,8 +37,9 @@ class SceneLoader {
 
     // Instantiates data/templates/<name>.json into a live scene; overrides uses the object schema
     // (name, position, rotation, scale, components, ...).
-    SceneObject& instantiate_template(Scene& scene, const std::string& name,
-                                      const nlohmann::json& overrides = {}, SceneObject* parent = nullptr);
+    SceneObject& instantiate_template(Scene& scene, const std::string& name, const nlohmann::json& overrides,
+                                      SceneObject* parent = nullptr);
+    SceneObject& instantiate_template(Scene& scene, const std::string& name);
 
     // A scene name ("level001") or a path to a .json file, resolved to a file path.
     static std::string resolve_scene_file(const std::string& name_or_file);

@@ -1,5 +1,7 @@
 #include "engine/core/scene_manager.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.hpp"
 #include "engine/core/scene_loader.hpp"
 #include "engine/core/type_registry.hpp"

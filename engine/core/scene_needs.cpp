@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/component.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/paths.hpp"
 #include "engine/core/scene_loader.hpp"
 

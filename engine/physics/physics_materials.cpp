@@ -1,5 +1,7 @@
 #include "engine/physics/physics_materials.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/field_codec.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/scene_loader.hpp"

@@ -2,6 +2,7 @@
 // an error that was not a LoadError, so a scene, template or replay file holding one ended the game
 // instead of being reported.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <string>

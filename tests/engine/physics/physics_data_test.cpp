@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/scene_loader.hpp"
 #include "engine/core/type_registry.hpp"
