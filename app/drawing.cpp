@@ -28,16 +28,20 @@ class WindowKeys : public engine::System {
 
 }  // namespace
 
-engine::RenderDeviceDesc render_device_for(const Options& options) {
+engine::RenderDeviceDesc render_device_for(const Options& options, engine::ScreenSize screen) {
     engine::RenderDeviceDesc desc;
+    if (screen.width > 0 && screen.height > 0) {
+        desc.width = screen.width;
+        desc.height = screen.height;
+    }
     if (options.headless)
         desc.mode = options.screenshot.empty() ? engine::RenderMode::none : engine::RenderMode::offscreen;
     return desc;
 }
 
-engine::RenderSystem& add_drawing(engine::Engine& engine, const Options& options) {
+engine::RenderSystem& add_drawing(engine::Engine& engine, const Options& options, engine::ScreenSize screen) {
     auto& render = engine.add_system<engine::RenderSystem>(
-        std::make_unique<engine::RenderDevice>(render_device_for(options)));
+        std::make_unique<engine::RenderDevice>(render_device_for(options, screen)));
     engine::log::info("drawing: " + render.device().description());
     if (render.device().mode() == engine::RenderMode::window) engine.add_system<WindowKeys>(render.device());
     return render;

@@ -3,6 +3,7 @@
 // (headless runs asked for a screenshot: SDL's software renderer, the same pixels every run), or not
 // at all (other headless runs).
 #include "app/options.hpp"
+#include "engine/input/replay.hpp"
 #include "engine/render/render_device.hpp"
 
 namespace engine {
@@ -12,9 +13,10 @@ class RenderSystem;
 
 namespace app {
 
-engine::RenderDeviceDesc render_device_for(const Options& options);
+// screen: the size to draw at (0 x 0: the default).
+engine::RenderDeviceDesc render_device_for(const Options& options, engine::ScreenSize screen);
 // Adds the render system with its device, then the window keys (F11 or Alt+Enter: fullscreen).
 // Add it after the input system and before the interface system, whose canvases draw over the cameras.
-engine::RenderSystem& add_drawing(engine::Engine& engine, const Options& options);
+engine::RenderSystem& add_drawing(engine::Engine& engine, const Options& options, engine::ScreenSize screen);
 
 }  // namespace app

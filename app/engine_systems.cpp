@@ -4,7 +4,6 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input_system.hpp"
-#include "engine/input/replay.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/services/application_services.hpp"
 #include "engine/services/services_system.hpp"
@@ -13,17 +12,16 @@
 
 namespace app {
 
-void add_engine_systems(engine::Engine& engine, const Options& options) {
+void add_engine_systems(engine::Engine& engine, const Options& options, engine::ScreenSize screen) {
     engine::ApplicationServices::configure_global({.headless = options.headless});
     // Headless runs move only by replays; on the desktop the mouse also presses the touch buttons.
-    auto& input = engine.add_system<engine::InputSystem>(
+    engine.add_system<engine::InputSystem>(
         engine::InputSystemDesc{.read_devices = !options.headless, .mouse_as_touch = !options.headless});
-    if (!options.replay.empty()) input.play(engine::read_replay(options.replay));
     engine.add_system<engine::PhysicsSystem>();
     engine.add_system<engine::TweenSystem>();
     engine.add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = options.headless});
     engine.add_system<engine::ServicesSystem>();
-    add_drawing(engine, options);
+    add_drawing(engine, options, screen);
     engine.add_system<engine::UiSystem>();
 }
 

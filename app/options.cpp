@@ -12,7 +12,11 @@ const char* usage() {
            "  --frames N          run N frames, then exit\n"
            "  --dump FILE         write the final state as JSON\n"
            "  --screenshot FILE   write the last frame as PNG\n"
-           "  --replay FILE       feed recorded input, frame by frame\n"
+           "  --replay FILE       feed recorded input, frame by frame (the scene too, without --scene)\n"
+           "  --record FILE       write this run's input, frame by frame, as a replay\n"
+           "  --expect goal|death with --replay: run until the level is won (goal) or first lost\n"
+           "                      (death), at most until 10 s after the replay's last event; print\n"
+           "                      what came and exit 0 only when it was the one expected\n"
            "  --data-dir DIR      keep saved progress in DIR\n"
            "  --log               keep the log on (also WOBBLE_LOG=1)\n"
            "  --save-soak         save progress after every frame, printing each (kill test)\n"
@@ -59,6 +63,16 @@ ParseResult parse_options(int argc, char** argv) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--replay") {
             if (!value(o.replay)) return r;
+        } else if (a == "--record") {
+            if (!value(o.record)) return r;
+        } else if (a == "--expect") {
+            std::string what;
+            if (!value(what)) return r;
+            if (what != "goal" && what != "death") {
+                r.error = "--expect needs goal or death, got \"" + what + "\"";
+                return r;
+            }
+            o.expect = what == "goal" ? Expected::goal : Expected::death;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
         } else if (a == "--frames") {
@@ -70,6 +84,7 @@ ParseResult parse_options(int argc, char** argv) {
             return r;
         }
     }
+    if (o.expect != Expected::nothing && o.replay.empty()) r.error = "--expect needs --replay";
     return r;
 }
 

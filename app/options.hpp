@@ -5,6 +5,9 @@
 
 namespace app {
 
+// What a replay run is to show: `--expect goal` or `--expect death`.
+enum class Expected { nothing, goal, death };
+
 struct Options {
     bool headless = false;
     bool help = false;
@@ -14,6 +17,8 @@ struct Options {
     std::string dump_file;   // final state as JSON
     std::string screenshot;  // last frame as PNG
     std::string replay;      // input recorded per frame
+    std::string record;      // where to write this run's input as a replay
+    Expected expect = Expected::nothing;
     std::string data_dir;    // where saved progress lives
     bool save_soak = false;  // save progress after every frame (scripts/kill-test)
     int soak_seed = -1;      // >= 0: a seeded random player drives the game (scripts/soak)

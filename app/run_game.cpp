@@ -1,7 +1,6 @@
 #include "app/run_game.hpp"
 
-#include "app/engine_systems.hpp"
-#include "app/frame_limiter.hpp"
+#include "app/game_run.hpp"
 #include "app/save_soak.hpp"
 #include "app/soak.hpp"
 
@@ -19,13 +18,10 @@
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/scene_dump.hpp"
 #include "engine/core/scene_loader.hpp"
-#include "engine/core/time.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/registration/register_engine_types.hpp"
-#include "engine/render/render_device.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/font.hpp"
 #include "game/register_game_types.hpp"
@@ -35,20 +31,6 @@
 
 namespace app {
 namespace {
-
-// The menu once it exists; until then the player playground.
-std::string first_scene() {
-    for (const char* name : {"_menu", "playground"})
-        if (std::filesystem::exists(engine::SceneLoader::resolve_scene_file(name))) return name;
-    return "playground";
-}
-
-// Text is on every screen: without the interface font there is no game to show.
-void require_interface_font() {
-    const std::string& font = engine::Font::interface_file();
-    if (!std::filesystem::is_regular_file(font))
-        throw engine::LoadError("missing the interface font " + font);
-}
 
 #ifndef __EMSCRIPTEN__
 // The game plays without a save folder, but the player must know that progress will not be kept.
@@ -69,33 +51,30 @@ bool write_dump(const engine::Scene& scene, const std::string& file) {
     return bool(out);
 }
 
-// The frame loop, then the final checks and the dump.
-int run_frames(engine::Engine& engine, const Options& options) {
-    const double frame_time = 1.0 / 60.0;
+// The frame loop, then the final checks, the --expect line and the dump.
+int run_frames(engine::Engine& engine, GameRun& run, const Options& options) {
     auto* render = engine.system<engine::RenderSystem>();
-    // Headless frames are a fixed 1/60 s; a window runs on real time.
-    FrameLimiter limiter(60, render && render->device().vsync());
     SaveSoak save_soak;
     if (options.save_soak && !save_soak.start()) return 1;
     std::optional<Soak> soak;
     if (options.soak_seed >= 0) soak.emplace(std::uint64_t(options.soak_seed));
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (render && !options.screenshot.empty() && frame == options.frames - 1)
+    while (!run.over()) {
+        if (render && !options.screenshot.empty() && run.frames_run() == options.frames - 1)
             render->capture_next_frame(options.screenshot);
         if (soak) soak->before_frame(engine);
-        engine.run_frame(options.headless ? frame_time : limiter.next_frame());
+        run.run_frame();
         if (options.save_soak) save_soak.after_frame();
         if (soak && !soak->after_frame(engine)) return 1;
-        if (engine.quit_requested()) break;
     }
     if (soak && !soak->finish()) return 1;
     if (render && !render->last_capture_ok()) return 1;
+    const bool expected = run.report();
 
     if (!options.dump_file.empty() && !write_dump(engine.scene(), options.dump_file)) {
         std::fprintf(stderr, "wobble: cannot write %s\n", options.dump_file.c_str());
         return 1;
     }
-    return 0;
+    return expected ? 0 : 1;
 }
 
 }  // namespace
@@ -116,9 +95,6 @@ int run_game(const Options& options) {
         return 1;
     }
 
-    // Headless runs repeat exactly; played games differ from run to run.
-    engine::random::seed(options.headless ? 1 : std::uint64_t(engine::utc_now() * 1000));
-
     auto& registry = engine::TypeRegistry::global();
     engine::register_engine_types(registry);
     game::register_game_types(registry);
@@ -132,10 +108,9 @@ int run_game(const Options& options) {
     // On the heap: in the web build the browser's frames outlive this function.
     auto engine_owner = std::make_unique<engine::Engine>();
     engine::Engine& engine = *engine_owner;
+    std::optional<GameRun> run;
     try {
-        add_engine_systems(engine, options);
-        require_interface_font();
-        engine.scenes().load_now(options.scene.empty() ? first_scene() : options.scene);
+        run.emplace(engine, options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wobble: %s\n", e.what());
         return 1;
@@ -144,14 +119,15 @@ int run_game(const Options& options) {
 #ifdef __EMSCRIPTEN__
     run_frames_in_browser(std::move(engine_owner), options);
 #endif
+    int status = 1;
     try {
-        return run_frames(engine, options);
+        status = run_frames(engine, *run, options);
     } catch (const std::exception& e) {
         // A fault inside a frame (a picture gone since start-up, say) ends the game in one line; saves
-        // are written whole or not at all, so nothing saved is lost.
+        // are written whole or not at all, so nothing saved is lost, and the recording is kept.
         std::fprintf(stderr, "wobble: %s\n", e.what());
-        return 1;
     }
+    return run->save_recording() ? status : 1;
 }
 
 }  // namespace app

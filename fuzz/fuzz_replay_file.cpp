@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string copy = fuzz::scratch("replay-copy.json");
     engine::write_replay(replay, copy);
     const engine::Replay again = engine::read_replay(copy);
-    fuzz::check(again.scene == replay.scene && again.frames == replay.frames,
-                "a replay does not write and read back");
+    fuzz::check(again == replay, "a replay does not write and read back");
     return 0;
 }

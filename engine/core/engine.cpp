@@ -11,6 +11,9 @@ Engine::Engine() : previous_(g_current) {
     g_current = this;
     scenes_.set_on_activated([this](Scene& scene) {
         time_.scene_start = time_.time;
+        // A new scene's physics starts on its own clock: steps left over from the old scene would
+        // make the first frames of a swapped-in scene depend on where the old one stopped.
+        physics_accumulator_ = 0;
         for (auto& s : systems_) s->scene_activated(scene);
     });
 }

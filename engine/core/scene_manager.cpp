@@ -12,7 +12,9 @@ AsyncLoad::~AsyncLoad() {
 }
 
 float AsyncLoad::progress() const {
-    return done_.load() ? 1.0f : progress_.load();
+    if (done_.load()) return 1.0f;
+    if (repeatable_) return settled_ ? progress_.load() : 0.0f;
+    return progress_.load();
 }
 
 SceneManager::SceneManager() : active_(std::make_unique<Scene>("empty")) {}
@@ -64,6 +66,7 @@ std::shared_ptr<AsyncLoad> SceneManager::load_async(const std::string& name_or_f
     load->file_ = SceneLoader::resolve_scene_file(name_or_file);
     load->name_ = name_or_file;
     load->allow_activation_.store(allow_activation);
+    load->repeatable_ = repeatable_;
     if (threaded_) load->worker_ = std::thread([this, raw = load.get()] { build(*raw); });
     loads_.push_back(load);
     return load;
@@ -74,8 +77,12 @@ bool SceneManager::end_of_frame() {
     for (auto it = loads_.begin(); it != loads_.end();) {
         AsyncLoad& load = **it;
         if (!threaded_ && !load.prepared_.load()) build(load);
+        if (load.repeatable_ && !load.settled_) {
+            if (load.worker_.joinable()) load.worker_.join();
+            load.settled_ = true;
+        }
         bool waiting = !load.allow_activation_.load() && !load.failed_.load() && !load.abandoned_;
-        if (!load.prepared_.load() || waiting || (next && !load.abandoned_)) {
+        if (!load.prepared() || waiting || (next && !load.abandoned_)) {
             ++it;
             continue;
         }

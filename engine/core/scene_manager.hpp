@@ -7,6 +7,9 @@
 // A held load belongs to the scene that started it: when another load replaces that scene, the held
 // one is abandoned (its prepared scene is discarded without any callback, and it reports failed).
 // Where threads are unavailable (web build), the build runs on the main thread in the next frame.
+// Repeatable timing (headless runs, replays): the worker still builds, but the frame that starts a
+// load waits for it at its end, and the load's progress reads 0 until then; so the frame of every
+// swap follows from the game alone, never from the worker's speed.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -32,7 +35,7 @@ class AsyncLoad {
     // False: the load holds at 0.9 once prepared.
     void set_allow_activation(bool allow) { allow_activation_.store(allow); }
     bool allow_activation() const { return allow_activation_.load(); }
-    bool prepared() const { return prepared_.load(); }
+    bool prepared() const { return repeatable_ ? settled_ : prepared_.load(); }
 
   private:
     friend class SceneManager;
@@ -43,7 +46,9 @@ class AsyncLoad {
     std::atomic<bool> allow_activation_{true};
     std::atomic<bool> done_{false};
     std::atomic<bool> failed_{false};
-    bool abandoned_ = false;  // main thread only
+    bool abandoned_ = false;   // main thread only
+    bool repeatable_ = false;  // main thread only: progress shows only what settled at a frame's end
+    bool settled_ = false;     // main thread only
     std::string error_;
     std::unique_ptr<Scene> scene_;
     std::thread worker_;
@@ -74,6 +79,8 @@ class SceneManager {
     void set_on_activated(std::function<void(Scene&)> fn) { on_activated_ = std::move(fn); }
     // Threads off: background loads build on the main thread at the next end of frame.
     void set_threaded(bool threaded) { threaded_ = threaded; }
+    // Background loads settle at the end of the frame that started them (see above).
+    void set_repeatable_timing(bool repeatable) { repeatable_ = repeatable; }
 
   private:
     void swap_in(std::unique_ptr<Scene> scene);
@@ -84,6 +91,7 @@ class SceneManager {
     std::vector<std::shared_ptr<AsyncLoad>> loads_;
     std::function<void(Scene&)> on_activated_;
     bool threaded_ = true;
+    bool repeatable_ = false;
 };
 
 }  // namespace engine

@@ -39,7 +39,10 @@ void InputSystem::poll_input(Engine& engine) {
     injected.swap(injected_);
     for (const InputEvent& event : injected) apply(event);
     input_.end_frame();
-    if (recording_) ++recorded_frame_;
+    if (recording_) {
+        recorded_.steps.push_back(engine.time().unscaled_delta);
+        ++recorded_frame_;
+    }
 }
 
 void InputSystem::handle_device_event(const SDL_Event& e, Engine& engine, std::vector<InputEvent>& out) {
@@ -85,10 +88,13 @@ void InputSystem::apply(const InputEvent& event) {
 void InputSystem::play(Replay replay) {
     replay_ = std::move(replay);
     replay_frame_ = 0;
+    if (replay_.mouse_as_touch) input_.set_mouse_as_touch(*replay_.mouse_as_touch);
 }
 
 void InputSystem::start_recording(std::string scene) {
-    recorded_ = Replay{std::move(scene), {}};
+    recorded_ = Replay{};
+    recorded_.scene = std::move(scene);
+    recorded_.mouse_as_touch = input_.mouse_as_touch();
     recorded_frame_ = 0;
     recording_ = true;
 }

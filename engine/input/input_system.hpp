@@ -5,7 +5,8 @@
 // close request reaches Engine::quit from here) and one Input state that game code reads through
 // engine::input(). At every poll_input it starts a new input frame, applies in this order: device
 // events (when reading devices), the replay's events for this frame, events injected since the last
-// poll; then it settles the touches. Recording keeps every applied event by frame for a replay file.
+// poll; then it settles the touches. Recording keeps every applied event by frame, each frame's time
+// step and whether the mouse was a finger, for a replay file.
 //
 // Headless runs do not read devices, so only replays and injected events move the game.
 #include <SDL.h>
@@ -39,12 +40,13 @@ class InputSystem : public System {
     // Applied at the next poll_input, after that frame's device and replay events.
     void inject(const InputEvent& event) { injected_.push_back(event); }
 
-    // Plays the replay's frame 0 at the next poll_input, frame 1 at the one after, and so on.
+    // Plays the replay's frame 0 at the next poll_input, frame 1 at the one after, and so on; a replay
+    // that says whether the mouse was a finger sets that too.
     void play(Replay replay);
     bool playing() const { return replay_frame_ <= replay_.last_frame(); }
 
     void start_recording(std::string scene);
-    // The events applied since start_recording, by frame; recording stops.
+    // The events applied since start_recording by frame, and the frames' steps; recording stops.
     Replay stop_recording();
 
   private:

@@ -185,10 +185,15 @@ TEST_F(InputTest, ReplayFileFeedsEventsFrameByFrameAndRoundTrips) {
                       CancelTouchesEvent{},
                       GamepadButtonEvent{GamepadButton::start, true},
                       GamepadResetEvent{}};
+    made.steps = {1.0 / 60, 0.0171234567891234, 0.1};
+    made.seed = 0xfedcba9876543210ULL;
+    made.screen = ScreenSize{1920, 1080};
+    made.mouse_as_touch = true;
     write_replay(made, file);
     Replay read = read_replay(file);
-    EXPECT_EQ(read.scene, "level001");
-    EXPECT_EQ(read.frames, made.frames);
+    EXPECT_EQ(read, made) << "steps keep every bit, so a replay repeats the recorded frames exactly";
+    EXPECT_EQ(read.step(1, 1.0 / 60), 0.0171234567891234);
+    EXPECT_EQ(read.step(3, 1.0 / 60), 1.0 / 60) << "frames beyond the steps last the fixed frame";
 
     system_->play(read);
     frames(1);
@@ -208,24 +213,43 @@ TEST_F(InputTest, RecordingGivesBackWhatWasApplied) {
     frames(1);
     send(KeyEvent{Key::w, true});
     frames(2);
+    engine_->run_frame(0.025);
     Replay r = system_->stop_recording();
     EXPECT_EQ(r.scene, "playground");
+    EXPECT_EQ(r.steps, (std::vector<double>{1.0 / 60, 1.0 / 60, 1.0 / 60, 0.025}));
     ASSERT_EQ(r.frames.size(), 1u);
     EXPECT_EQ(r.frames.begin()->first, 1);
     EXPECT_EQ(r.frames.begin()->second, (std::vector<InputEvent>{KeyEvent{Key::w, true}}));
 }
 
-TEST_F(InputTest, BadReplayEventNamesFileAndEvent) {
+TEST_F(InputTest, BadReplayNamesFileAndWhatIsWrong) {
     const std::string file =
         (std::filesystem::temp_directory_path() / "wobble_bad_replay_test.json").string();
-    std::ofstream(file)
-        << R"({"events": [{"frame": 0, "key": "right", "down": true}, {"frame": 1, "key": "hyper"}]})";
-    try {
-        read_replay(file);
-        FAIL() << "expected a load error";
-    } catch (const LoadError& e) {
-        EXPECT_NE(std::string(e.what()).find("event 1"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("hyper"), std::string::npos) << e.what();
+    const std::string right = R"({"frame": 0, "key": "right", "down": true})";
+    struct Case {
+        std::string text;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {R"({"events": [)" + right + R"(, {"frame": 1, "key": "hyper"}]})", {"event 1", "hyper"}},
+        // A frame beyond an int must not wrap round to an early frame (2^32 + 30 would play at 30).
+        {R"({"events": [{"frame": 4294967326, "key": "right", "down": true}]})", {"event 0", "\"frame\""}},
+        {R"({"events": [{"frame": -1, "key": "right", "down": true}]})", {"event 0", "\"frame\""}},
+        {R"({"events": [], "steps": [0.016, 0]})", {"step 1"}},
+        {R"({"events": [], "screen": [1280]})", {"\"screen\""}},
+        {R"({"events": [], "seed": -3})", {"\"seed\""}},
+        {R"({"events": [], "step": [0.016]})", {"unknown key \"step\""}},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file) << c.text;
+        try {
+            read_replay(file);
+            ADD_FAILURE() << "expected a load error for " << c.text;
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+            for (const std::string& part : c.told)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        }
     }
     std::filesystem::remove(file);
 }
