@@ -194,6 +194,7 @@ TEST_F(InputTest, ReplayFileFeedsEventsFrameByFrameAndRoundTrips) {
     EXPECT_EQ(read, made) << "steps keep every bit, so a replay repeats the recorded frames exactly";
     EXPECT_EQ(read.step(1, 1.0 / 60), 0.0171234567891234);
     EXPECT_EQ(read.step(3, 1.0 / 60), 1.0 / 60) << "frames beyond the steps last the fixed frame";
+    EXPECT_THROW(write_replay(made, "/no/such/folder/replay.json"), std::runtime_error);
 
     system_->play(read);
     frames(1);

@@ -71,3 +71,10 @@ TEST(ExpectOption, NeedsAReplayAndAKnownOutcome) {
         EXPECT_NE(r.out.find("--expect"), std::string::npos) << r.out;
     }
 }
+
+TEST(ExpectOption, HelpListsRecordAndExpect) {
+    const Exit r = wobble("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* option : {"--replay FILE", "--record FILE", "--expect goal|death"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option << " missing from\n" << r.out;
+}
