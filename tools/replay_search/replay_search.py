@@ -6,7 +6,7 @@
 The route names the level and the waypoints, in the order the blob meets them:
 
     { "scene": "level001",                       name under data/scenes/, or a scene file
-      "replay_scene": "level001",                the replay's "scene" (default: the scene's name)
+      "replay_scene": "level001",                the replay's "scene" (default: the scene's own name)
       "out": "tests/replays/level001_goal.json", where the replay goes (--out overrides)
       "star": true,                              the run must take the star
       "waypoints": [
@@ -46,6 +46,8 @@ JUMP_HOLDS = (3, 6, 12)
 INFLATE_OFFSETS = range(-15, 10, 3)
 INFLATE_HOLDS = (20, 40, 60, 90, 120, 160, 200)
 WAITS = (15, 30, 60, 90, 120, 180, 240, 300)
+# How often a waypoint may be missed, over all the variations before it, before the search gives up.
+MAX_FAILURES = 8
 # A restart is pressed this long after a death (the failure screen takes a moment to come up).
 RESTART_DELAY = 60
 
@@ -136,8 +138,12 @@ class Plan:
         return Plan(self.events + extra, last, self.direction if direction is None else direction)
 
 
+def beyond(state, x, direction):
+    return (state["x"] - x) * direction >= 0
+
+
 def passed(x, direction):
-    return lambda s: s["dead"] or s["won"] or (s["x"] - x) * direction >= 0
+    return lambda s: s["dead"] or s["won"] or beyond(s, x, direction)
 
 
 def variations(plan, waypoint, arrival):
@@ -166,6 +172,7 @@ class Search:
         self.game = game
         self.waypoints = waypoints
         self.log = log
+        self.failures = [0] * len(waypoints)
 
     def arrival(self, plan, waypoint):
         """The frame at which plan brings the blob to the waypoint alive, or None."""
@@ -186,10 +193,15 @@ class Search:
         if state is None or (state["dead"] and wanted != "dead") or (state["won"] and wanted != "won"):
             why = "not reached" if state is None else "died first" if state["dead"] else "won first"
             self.log(f"{label}: {why} after frame {plan.frame}")
+            self.failures[index] += 1
+            if self.failures[index] > MAX_FAILURES:
+                raise RouteError(f"{label} is {why} whatever comes before it: look at the route or the "
+                                 "level there")
             return None
         if action == "goal":
-            self.log(f"{label}: goal at frame {arrival} ({arrival / FPS:.1f} s)")
-            return plan.then(arrival, (KEYS[plan.direction], False, 1))
+            # The state after `arrival` frames is that of frame arrival - 1, the first frame is 0.
+            self.log(f"{label}: goal at frame {arrival - 1} ({(arrival - 1) / FPS:.1f} s)")
+            return plan.then(arrival, (KEYS[plan.direction], False, 0))
         kept = self.best(variations(plan, waypoint, arrival), index)
         self.log(f"{label}: reached at frame {arrival} (x {state['x']:.1f}); kept "
                  + ", ".join(f"x {score:.1f}" for score, _ in kept))
@@ -212,7 +224,8 @@ class Search:
         states = self.game.states([(c.events, horizon) for c in candidates])
         scored = []
         for c, s in zip(candidates, states):
-            if s["dead"] and nxt.get("do") != "die":
+            # A death beyond the next waypoint is that waypoint's business.
+            if s["dead"] and nxt.get("do") != "die" and not ("x" in nxt and beyond(s, nxt["x"], direction)):
                 continue
             score = float("inf") if s["won"] else (s["x"] - here) * direction
             scored.append((score, -c.frame, c))
@@ -230,6 +243,17 @@ class Search:
 def describe(waypoint):
     action = waypoint.get("do", "pass")
     return f"{action} at x {waypoint['x']}" if "x" in waypoint else action
+
+
+def scene_name(scene):
+    """The name the game gives the scene: a file's own "name", or the name under data/scenes/."""
+    if not scene.endswith(".json"):
+        return scene
+    try:
+        with open(scene) as f:
+            return json.load(f)["name"]
+    except (OSError, ValueError, KeyError, TypeError) as e:
+        raise RouteError(f"{scene}: cannot read the scene's name ({e})")
 
 
 def load_route(path):
@@ -264,7 +288,7 @@ def main():
         if not out:
             raise RouteError("no output file: give --out or \"out\" in the route")
         scene = route["scene"]
-        replay_scene = route.get("replay_scene", os.path.splitext(os.path.basename(scene))[0])
+        replay_scene = route.get("replay_scene") or scene_name(scene)
         game = Game(args.binary, scene, replay_scene, max(1, min(args.jobs, 4)))
         found = Search(game, route["waypoints"], lambda line: print(line, flush=True)).solve(Plan(
             [{"frame": 0, "key": "right", "down": True}]))
@@ -278,9 +302,12 @@ def main():
         with open(out, "w") as f:
             json.dump({"scene": replay_scene, "events": found.events}, f, indent=1, sort_keys=True)
             f.write("\n")
-        print(f"wrote {out}: goal at frame {found.frame - 1}, score {end['score']}, "
-              f"star {'yes' if end['stars'] else 'no'} ({game.runs} runs)")
-        return 0
+        # The game's own judgement of the written file, as the level checks read it.
+        with tempfile.TemporaryDirectory() as tmp:
+            check = subprocess.run([args.binary, "--headless", "--scene", scene, "--replay", out, "--expect",
+                                    "goal", "--data-dir", tmp], capture_output=True, text=True)
+        print(f"wrote {out} ({game.runs} runs): {check.stdout.strip()}")
+        return 0 if check.returncode == 0 else 1
     except RouteError as e:
         print(f"replay_search: {e}", file=sys.stderr)
         return 2

@@ -26,7 +26,7 @@ class ReplaySearch(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             hold = os.path.join(tmp, "hold.json")
             with open(hold, "w") as f:
-                json.dump({"scene": "fixture_step", "events": [{"frame": 0, "key": "right", "down": True}]}, f)
+                json.dump({"scene": "replay_search_fixture", "events": [{"frame": 0, "key": "right", "down": True}]}, f)
             self.assertFalse(play(hold, 600, tmp)["well_done_vybehlo"])
 
             route = os.path.join(tmp, "route.json")
