@@ -13,7 +13,7 @@ The route names the level and the waypoints, in the order the blob meets them:
         {"x": 30},                     roll on past x = 30 (a marker of progress, no action)
         {"x": 76, "do": "jump"},       jump when the blob reaches x = 76
         {"x": 140, "do": "inflate"},   jump and hold up (float) from x = 140
-        {"x": 60, "do": "wait"},       stop at x = 60 and wait before rolling on
+        {"x": 60, "do": "wait"},       let go at x = 60 and wait before rolling on
         {"x": 120, "do": "left"},      turn round at x = 120 (and "right" to turn back)
         {"do": "die"},                 roll on until the blob dies, then restart from the checkpoint
         {"do": "goal"} ] }             roll on until the goal
@@ -203,8 +203,9 @@ class Search:
             self.log(f"{label}: goal at frame {arrival - 1} ({(arrival - 1) / FPS:.1f} s)")
             return plan.then(arrival, (KEYS[plan.direction], False, 0))
         kept = self.best(variations(plan, waypoint, arrival), index)
-        self.log(f"{label}: reached at frame {arrival} (x {state['x']:.1f}); kept "
-                 + ", ".join(f"x {score:.1f}" for score, _ in kept))
+        self.log(f"{label}: reached at frame {arrival} (x {state['x']:.1f}); kept variations getting "
+                 + (", ".join("to the goal" if score == float("inf") else f"{score:+.1f}" for score, _ in kept)
+                    or "nowhere"))
         for _, candidate in kept:
             found = self.solve(candidate, index + 1)
             if found is not None:
