@@ -37,7 +37,8 @@ void MenuSceneTest::add_systems() {
     engine_->add_system<engine::TweenSystem>();
     engine_->add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = true});
     const bool drawing = offscreen_width_ > 0 || std::getenv("WOBBLE_MENU_SHOTS") != nullptr;
-    engine::RenderDeviceDesc screen{.mode = drawing ? engine::RenderMode::offscreen : engine::RenderMode::none};
+    engine::RenderDeviceDesc screen{.mode =
+                                        drawing ? engine::RenderMode::offscreen : engine::RenderMode::none};
     if (offscreen_width_ > 0) {
         screen.width = offscreen_width_;
         screen.height = offscreen_height_;
