@@ -30,6 +30,14 @@
 #include "game/player/trajo_skript.hpp"
 #include "game/player/znovuzrodenie_skript.hpp"
 #include "game/player/zoomovac_offsetu_skript.hpp"
+#include "game/scenery/ScrollingScript.hpp"
+#include "game/scenery/animacia_fen.hpp"
+#include "game/scenery/obrazok_skript.hpp"
+#include "game/scenery/oko_skript.hpp"
+#include "game/scenery/pozadie_skript.hpp"
+#include "game/scenery/rotacia_particles.hpp"
+#include "game/scenery/set_alpha.hpp"
+#include "game/scenery/trava_skript.hpp"
 #include "game/sound/PlaySound.hpp"
 #include "game/sound/default_volume_skript.hpp"
 #include "game/sound/player_prefs.hpp"
@@ -75,6 +83,14 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<mapa_kamera_skript>();
     registry.add<spevak_skript>();
     registry.add<mikrofon_skript>();
+    registry.add<ScrollingScript>();
+    registry.add<pozadie_skript>();
+    registry.add<trava_skript>();
+    registry.add<animacia_fen>();
+    registry.add<rotacia_particles>();
+    registry.add<set_alpha>();
+    registry.add<obrazok_skript>();
+    registry.add<oko_skript>();
 }
 
 }  // namespace game

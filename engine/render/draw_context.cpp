@@ -136,7 +136,7 @@ WorldBounds intersection(const WorldBounds& a, const WorldBounds& b) {
 }  // namespace
 
 void DrawContext::meshes_via_picture(MeshPicture& picture, std::uint64_t revision, const WorldBounds& bounds,
-                                     std::initializer_list<MeshBatch> meshes) {
+                                     std::initializer_list<MeshBatch> meshes, Vec2 anchor) {
     RenderDevice& device = painter_.device();
     bool changing = revision != picture.last_seen_revision_;
     picture.last_seen_revision_ = revision;
@@ -146,9 +146,15 @@ void DrawContext::meshes_via_picture(MeshPicture& picture, std::uint64_t revisio
         for (const MeshBatch& m : meshes) mesh(m.image, *m.vertices, *m.indices);
         return;
     }
+    auto moved_area = [&] {
+        WorldBounds area = picture.area_;
+        area.min += anchor - picture.anchor_;
+        area.max += anchor - picture.anchor_;
+        return area;
+    };
     bool valid = picture.texture_ && picture.device_ == &device && picture.camera_ == &camera_ &&
                  picture.revision_ == revision && picture.pixels_per_unit_ == pixels_per_unit_ &&
-                 covers(picture.area_, needed);
+                 covers(moved_area(), needed);
     if (!valid) {
         // Half a view of margin each way, so that scrolling repaints only now and then.
         WorldBounds margin = view;
@@ -160,12 +166,14 @@ void DrawContext::meshes_via_picture(MeshPicture& picture, std::uint64_t revisio
         area.max = {std::ceil(area.max.x * pixels_per_unit_) / pixels_per_unit_,
                     std::ceil(area.max.y * pixels_per_unit_) / pixels_per_unit_};
         paint_picture(picture, revision, area, meshes);
+        picture.anchor_ = anchor;
         if (!picture.texture_) {
             for (const MeshBatch& m : meshes) mesh(m.image, *m.vertices, *m.indices);
             return;
         }
     }
-    Vec2 top_left = to_pixel({picture.area_.min.x, picture.area_.max.y});
+    const WorldBounds area = moved_area();
+    Vec2 top_left = to_pixel({area.min.x, area.max.y});
     painter_.copy(picture.texture_.get(), std::round(top_left.x), std::round(top_left.y),
                   float(picture.width_), float(picture.height_));
 }

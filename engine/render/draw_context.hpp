@@ -57,6 +57,7 @@ class MeshPicture {
     const RenderDevice* device_ = nullptr;
     const Camera* camera_ = nullptr;
     WorldBounds area_;
+    Vec2 anchor_;  // the owner's place when the picture was painted
     int width_ = 0, height_ = 0;
     float pixels_per_unit_ = 0;
     std::uint64_t revision_ = 0;
@@ -81,9 +82,11 @@ class DrawContext {
     // whose copies are fast, they are rasterised into `picture` (covering bounds near the view) and
     // the picture is copied each frame; it is drawn again when revision changes, the view leaves it or
     // the zoom changes, and not kept while revision changes from frame to frame. A turned camera and
-    // other renderers draw the meshes directly.
+    // other renderers draw the meshes directly. `anchor` is where the meshes' owner stands: a shape
+    // that only slides (revision unchanged, anchor moved) is copied from its picture moved with it,
+    // to the nearest pixel.
     void meshes_via_picture(MeshPicture& picture, std::uint64_t revision, const WorldBounds& bounds,
-                            std::initializer_list<MeshBatch> meshes);
+                            std::initializer_list<MeshBatch> meshes, Vec2 anchor = {});
 
   private:
     void paint_picture(MeshPicture& picture, std::uint64_t revision, const WorldBounds& area,

@@ -210,7 +210,10 @@ std::uint64_t Terrain::picture_revision() const {
     };
     std::uint64_t colour = bits(vertex_color.r) ^ (bits(vertex_color.g) << 8) ^ (bits(vertex_color.b) << 16) ^
                            (bits(vertex_color.a) << 24);
-    return rebuilds_ * 0x9E3779B97F4A7C15ull ^ (std::uint64_t(transform().revision()) << 32) ^ colour;
+    // Its shape in its own frame: turning or scaling changes it, sliding does not (see draw()).
+    const Vec2 scale = transform().lossy_scale();
+    const std::uint64_t frame = bits(transform().rotation()) ^ (bits(scale.x) << 16) ^ (bits(scale.y) << 32);
+    return rebuilds_ * 0x9E3779B97F4A7C15ull ^ (frame * 0xC2B2AE3D27D4EB4Full) ^ colour;
 }
 
 void Terrain::draw(DrawContext& context) const {
@@ -221,7 +224,8 @@ void Terrain::draw(DrawContext& context) const {
     const Image* edge_image = edge_ ? &edge_->sheet->image() : nullptr;
     context.meshes_via_picture(
         pictures_[&context.camera()], picture_revision(), bounds(),
-        {{fill_image, &fill_world_, &fill_mesh_.indices}, {edge_image, &edge_world_, &edge_mesh_.indices}});
+        {{fill_image, &fill_world_, &fill_mesh_.indices}, {edge_image, &edge_world_, &edge_mesh_.indices}},
+        transform().position2());
 }
 
 }  // namespace engine

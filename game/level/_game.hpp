@@ -100,6 +100,8 @@ class _game : public engine::Behaviour {
     void fade_melodia_game();
 
     // on_first_active: level start. on_frame: the keys Space, Escape, P and R.
+    // Seeds the scenery's picture counters for this level before any holder starts.
+    void on_create() override;
     void on_first_active() override;
     void on_frame() override;
 

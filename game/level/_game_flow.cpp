@@ -18,6 +18,7 @@
 #include "game/level/set_cursor.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/player/respawn_jelly.hpp"
+#include "game/scenery/obrazok_skript.hpp"
 #include "game/sound/PlaySound.hpp"
 
 namespace game {
@@ -70,6 +71,14 @@ void _game::find_parts(engine::SceneNeeds& needs) {
     score_txt = needs.object_with<engine::Label>("Canvas/score_txt");
     stars_txt = needs.object_with<engine::Label>("Canvas/stars_txt");
     find_results_parts(needs);
+}
+
+void _game::on_create() {
+    // The scene's own name: a held copy is created before it becomes the active scene.
+    const int level = _moje::level_number_of(scene().name());
+    obrazok_skript::seed_for_level(level);
+    engine::log::info("cislo_obrazku_kost : " + std::to_string(level % 4));
+    engine::log::info("cislo_obrazku_mrak : " + std::to_string(level % 10));
 }
 
 void _game::on_first_active() {

@@ -18,7 +18,6 @@
 #include "engine/softbody/soft_body.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/level/_game.hpp"
-#include "game/level/_moje.hpp"
 #include "game/player/Awesome2DCamera.hpp"
 #include "game/player/cumil_skript.hpp"
 #include "game/player/main_camera.hpp"
@@ -221,10 +220,6 @@ void move_controller::set_up() {
 
     hlasitost_suchanie_default = suchanie->volume();
 
-    // Picture holders of the level's scenery start from a level-dependent picture.
-    int level = _moje::levelka_podla_sceny();
-    engine::log::info("cislo_obrazku_kost : " + std::to_string(level % 4));
-    engine::log::info("cislo_obrazku_mrak : " + std::to_string(level % 10));
 }
 
 void move_controller::merge_input() {

@@ -151,3 +151,32 @@ TEST_F(ScreenshotTest, TiledFillCoversItsShapeWithoutCracks) {
         EXPECT_EQ(background, 0) << "frame " << frame;
     }
 }
+
+// A shape that only slides (a far row's hills) keeps its picture and lands where direct drawing puts
+// it, to the pixel; turning it draws it afresh.
+TEST_F(ScreenshotTest, SlidingTerrainIsCopiedFromItsPictureWhereItNowStands) {
+    open(320, 240);
+    Camera& cam = camera("cam", {0, 0}, 3);
+    cam.set_background({0, 0, 0, 1});
+    SceneObject& hill = scene().create_object("hill");
+    auto& terrain = hill.add_component<Terrain>();
+    terrain.closed = true;
+    terrain.vertex_color = {0, 1, 0, 1};
+    for (Vec2 p : {Vec2{-1.5f, -1}, Vec2{1.5f, -1}, Vec2{1, 0.5f}, Vec2{-1, 1}}) terrain.add_point(p);
+    terrain.rebuild();
+    draw();  // directly
+    draw();  // painted into its picture
+    hill.transform().set_position(Vec2{0.5f, 0.25f});
+    auto slid = draw();
+    EXPECT_EQ(system_->stats().painter.geometry_calls, 0) << "copied, not drawn again";
+    EXPECT_EQ(system_->stats().painter.copy_calls, 1);
+    // World (0.5, 0.25) is pixel (180, 110), the hill's middle. Along row 120 its left edge ran through
+    // pixel 110 and now through 127.5.
+    EXPECT_EQ(slid->pixel(180, 110), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(slid->pixel(115, 120), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(slid->pixel(135, 120), (Rgba8{0, 255, 0, 255}));
+
+    hill.transform().set_rotation(30);
+    draw();
+    EXPECT_GT(system_->stats().painter.geometry_calls, 0) << "a turned shape is drawn afresh";
+}

@@ -36,9 +36,14 @@ void MenuSceneTest::add_systems() {
     engine_->add_system<engine::PhysicsSystem>();
     engine_->add_system<engine::TweenSystem>();
     engine_->add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = true});
-    const bool drawing = std::getenv("WOBBLE_MENU_SHOTS") != nullptr;
-    device_ = std::make_unique<engine::RenderDevice>(
-        engine::RenderDeviceDesc{.mode = drawing ? engine::RenderMode::offscreen : engine::RenderMode::none});
+    const bool drawing = offscreen_width_ > 0 || std::getenv("WOBBLE_MENU_SHOTS") != nullptr;
+    engine::RenderDeviceDesc screen{.mode =
+                                        drawing ? engine::RenderMode::offscreen : engine::RenderMode::none};
+    if (offscreen_width_ > 0) {
+        screen.width = offscreen_width_;
+        screen.height = offscreen_height_;
+    }
+    device_ = std::make_unique<engine::RenderDevice>(screen);
     render_ = &engine_->add_system<engine::RenderSystem>(*device_);
     engine_->add_system<engine::UiSystem>();
     engine_->add_system<engine::NoticeSystem>();
@@ -62,6 +67,12 @@ void MenuSceneTest::restart(const std::string& scene) {
     engine_ = std::make_unique<engine::Engine>();
     add_systems();
     open(scene);
+}
+
+void MenuSceneTest::draw_offscreen(int width, int height, const std::string& scene) {
+    offscreen_width_ = width;
+    offscreen_height_ = height;
+    restart(scene);
 }
 
 void MenuSceneTest::back_from_first_win(int level) {

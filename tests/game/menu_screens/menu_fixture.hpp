@@ -49,6 +49,9 @@ class MenuSceneTest : public EngineTest {
     void pointer_up();
     // Writes the next frame to a PNG under $WOBBLE_MENU_SHOTS (nothing when it is unset).
     void shot(const std::string& name);
+    // From here on frames are drawn offscreen at this size, for looking at them (`render_->capture`).
+    // A new start of the game, as restart() is, opening `scene`.
+    void draw_offscreen(int width, int height, const std::string& scene);
 
     TempUserFolder folder_;
     engine::InputSystem* input_ = nullptr;
@@ -57,6 +60,8 @@ class MenuSceneTest : public EngineTest {
 
   private:
     void add_systems();
+    int offscreen_width_ = 0;  // 0: offscreen at 1280x720 only with WOBBLE_MENU_SHOTS
+    int offscreen_height_ = 0;
 };
 
 }  // namespace test_support
