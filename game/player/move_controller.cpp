@@ -219,7 +219,6 @@ void move_controller::set_up() {
     for (cumil_skript* c : scene().find_components<cumil_skript>(true)) cumilovia.emplace_back(c);
 
     hlasitost_suchanie_default = suchanie->volume();
-
 }
 
 void move_controller::merge_input() {
