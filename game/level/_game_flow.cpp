@@ -81,6 +81,8 @@ void _game::on_first_active() {
     find_parts(needs);
     set_active(failed, false);
     set_active(well_done, false);
+    // The pause panel's dim is parked off to one side; left active it would show through the fade-in.
+    set_active(options_menu, false);
 
     aktualizuj_texty();
 
@@ -90,7 +92,6 @@ void _game::on_first_active() {
         engine::tween::alpha(cover, 1, 0).on_complete([this] { zahraj_melodiu_game(); });
         engine::tween::alpha(cover, 0, 2).from(1.0f).delay(0.2).on_complete([this] {
             set_active(zakrytie, false);
-            set_active(options_menu, false);
         });
     } else {
         zahraj_melodiu_game();
