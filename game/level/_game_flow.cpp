@@ -33,12 +33,6 @@ void set_active(const engine::Ref<engine::RectTransform>& rect, bool active) {
     if (rect) rect->object().set_active(active);
 }
 
-void move_anchored_y_now(const engine::Ref<engine::Label>& label, float y) {
-    if (!label) return;
-    if (auto* rect = label->object().get_component<engine::RectTransform>())
-        rect->set_anchored_position({rect->anchored_position().x, y});
-}
-
 void write_text(const engine::Ref<engine::Label>& label, std::string text) {
     if (label) label->set_text(std::move(text));
 }
@@ -182,7 +176,6 @@ void _game::options_menu_prid() {
     engine::tween::call(options_menu ? options_menu->object() : object(), 0.1, [this] {
         if (options_menu_prislo) zastav_hru();
     });
-    place_hud_texts(-10, -60, -110);
 }
 
 void _game::options_menu_odid() {
@@ -193,13 +186,6 @@ void _game::options_menu_odid() {
     }
     spusti_hru();
     if (auto* cursor = object().get_component<set_cursor>()) cursor->restore_pointer();
-    place_hud_texts(290, 240, 190);
-}
-
-void _game::place_hud_texts(float level_y, float score_y, float stars_y) {
-    move_anchored_y_now(level_txt, level_y);
-    move_anchored_y_now(score_txt, score_y);
-    move_anchored_y_now(stars_txt, stars_y);
 }
 
 void _game::nacitaj_scenu_medzi(const std::string& scena_po_medziscene) {
