@@ -149,7 +149,8 @@ TEST_F(RespawnAndPickups, SignsLeftOfTheStartNeverShowAndTheTrailNeedsItsName) {
                   {"components", json::array({{{"type", "Terrain"}}, {{"type", "trajo_skript"}}})}};
     level(json::array(
         {checkpoint(20), at("hint_sign", "behind", 10), at("hint_sign", "ahead", 30), trail, other}));
-    EXPECT_FALSE(scene().find("behind", true)->active_self());
-    EXPECT_TRUE(scene().find("ahead", true)->active_self());
+    // The hint is the icon on the sign's board.
+    EXPECT_FALSE(scene().find_path("behind/ikona")->active_self());
+    EXPECT_TRUE(scene().find_path("ahead/ikona")->active_self());
     EXPECT_FALSE(scene().find("trajo2")->components().back()->enabled());
 }
