@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/level/_game.hpp"
 #include "game/player/Awesome2DCamera.hpp"
+#include "game/player/checkpoint_flag.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/move_controller.hpp"
 #include "game/player/player_world.hpp"
@@ -53,7 +54,25 @@ TEST_F(RespawnAndPickups, AFreshStartIsAtTheLeftmostCheckpointWithTheBankedScore
     level(json::array({checkpoint(40), checkpoint(10), checkpoint(60)}));
     EXPECT_NEAR(player_x(), 10, 0.5);
     EXPECT_EQ(_game::score, 0);
-    EXPECT_FALSE(scene().find("respawn_10", true)->active_self()) << "checkpoints are hidden";
+    EXPECT_FALSE(scene().find_path("respawn_10/respawn")->active_self()) << "the markers are hidden";
+    EXPECT_TRUE(scene().find("respawn_10")->active_self()) << "the flags are not";
+}
+
+TEST_F(RespawnAndPickups, ACheckpointFlagRisesOnceWhenThePlayerComes) {
+    level(json::array({checkpoint(10), checkpoint(40)}));
+    frames(2);
+    auto flag_of = [this](const char* name) {
+        return scene().find(name)->get_component<game::checkpoint_flag>();
+    };
+    EXPECT_TRUE(flag_of("respawn_10")->reached) << "where the player starts, silently";
+    game::checkpoint_flag& ahead = *flag_of("respawn_40");
+    EXPECT_FALSE(ahead.reached);
+    EXPECT_FALSE(scene().find_path("respawn_40/iskry")->active_self());
+    ahead.transform().set_position(engine::Vec2{player_x() + 0.5f, 1.2f});
+    frames(1);
+    EXPECT_TRUE(ahead.reached);
+    EXPECT_TRUE(scene().find_path("respawn_40/iskry")->active_self()) << "the burst";
+    EXPECT_EQ(ahead.flag->sprite_name(), "checkpoint_active");
 }
 
 TEST_F(RespawnAndPickups, AfterReaching57ThePlayerComesBackAt40WithTheScoreBankedThere) {
