@@ -22,7 +22,7 @@ enum class TrackMode {
     melody,       // tokens are notes: "E5"
     chord_tones,  // tokens pick notes of the bar's chord: "1".."5" (root, third, fifth, ...), "^"/"_" shift
                   // an octave, "c" plays the whole chord voiced close around `center`
-    hits,  // drums: "X" accent, "x" normal, "o" ghost; the instrument gives its own pitch
+    hits,         // drums: "X" accent, "x" normal, "o" ghost; the instrument gives its own pitch
 };
 
 struct TrackDesc {
@@ -53,6 +53,7 @@ struct SongRecipe {
     ReverbDesc reverb;
     LimiterDesc limiter;
     double peak_db = -1.0;
+    std::string role;
     std::uint64_t seed = 1;
 };
 
