@@ -130,6 +130,9 @@ class _game : public engine::Behaviour {
     void celebrate();
     void drop_star();
     void pop_buttons();
+
+    // The score the heads-up text shows, so a rise can be seen.
+    int shown_score_ = 0;
 };
 
 }  // namespace game

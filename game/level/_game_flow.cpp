@@ -78,6 +78,7 @@ void _game::on_first_active() {
     // The pause panel's dim is parked off to one side; left active it would show through the fade-in.
     set_active(options_menu, false);
 
+    shown_score_ = score;
     aktualizuj_texty();
 
     if (zakrytie) {
@@ -122,6 +123,14 @@ void _game::on_frame() {
 
 void _game::aktualizuj_texty() {
     write_text(level_txt, "level " + std::to_string(_moje::levelka_podla_sceny()));
+    // A coin just counted: the score gives a little bounce.
+    if (score > shown_score_ && score_txt) {
+        engine::SceneObject& text = score_txt->object();
+        engine::tween::cancel(text);
+        text.transform().set_local_scale({1.35f, 1.35f});
+        engine::tween::scale(text, 1.0f, 0.3).ease(engine::Ease::out_back);
+    }
+    shown_score_ = score;
     write_text(score_txt, "<sprite=1>" + std::to_string(score));
     write_text(stars_txt, stars != 0 ? "<sprite=0>" : "<sprite=2>");
 }

@@ -142,10 +142,22 @@ TEST_F(RespawnAndPickups, ACoinAtTheEdgeFliesInWithinASecond) {
     level(json::array({checkpoint(0)}));
     settle();
     engine::SceneObject& coin = spawn("coin", player_x() + 1.9f, 1.2f);
+    const engine::Ref<engine::SceneObject> mark = coin.find("plus_one");
+    ASSERT_TRUE(mark);
     frames(2);
     EXPECT_TRUE(coin.get_component<game::coin>()->pritahovanie);
-    seconds(1.0);
+    const float counted_at = [&] {
+        while (_game::score == 0) frames(1);
+        return mark->transform().position().y;
+    }();
     EXPECT_EQ(_game::score, 1);
+    EXPECT_TRUE(mark->active_self()) << "the \"+1\" shows where the coin was counted";
+    EXPECT_EQ(mark->transform().local_scale(), (engine::Vec2{1, 1}))
+        << "at its own size, not the shrunken coin's";
+    seconds(0.5);
+    EXPECT_GT(mark->transform().position().y, counted_at + 0.5f) << "and rises";
+    seconds(0.5);
+    EXPECT_FALSE(mark) << "then it is gone";
 }
 
 TEST_F(RespawnAndPickups, SpikesKillAndAPitStopsTheCamera) {
