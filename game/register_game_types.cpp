@@ -18,6 +18,7 @@
 #include "game/menu_character/oblaky_menu_skript.hpp"
 #include "game/menu_character/spevak_skript.hpp"
 #include "game/player/Awesome2DCamera.hpp"
+#include "game/player/checkpoint_flag.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/cumil_skript.hpp"
 #include "game/player/helper_skript.hpp"
@@ -75,6 +76,7 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<HUDFPS>();
     registry.add<moj_btn_skript>();
     registry.add<moj_btn_vlastnosti>();
+    registry.add<checkpoint_flag>();
     registry.add<coin>();
     registry.add<helper_skript>();
     registry.add<trajo_skript>();

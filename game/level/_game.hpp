@@ -128,11 +128,13 @@ class _game : public engine::Behaviour {
   private:
     void find_results_parts(engine::SceneNeeds& needs);
     void fade_cover_to_black(std::function<void()> done);
-    void place_hud_texts(float level_y, float score_y, float stars_y);
     void save_level_result();
     void celebrate();
     void drop_star();
     void pop_buttons();
+
+    // The score the heads-up text shows, so a rise can be seen.
+    int shown_score_ = 0;
 };
 
 }  // namespace game

@@ -34,12 +34,6 @@ void set_active(const engine::Ref<engine::RectTransform>& rect, bool active) {
     if (rect) rect->object().set_active(active);
 }
 
-void move_anchored_y_now(const engine::Ref<engine::Label>& label, float y) {
-    if (!label) return;
-    if (auto* rect = label->object().get_component<engine::RectTransform>())
-        rect->set_anchored_position({rect->anchored_position().x, y});
-}
-
 void write_text(const engine::Ref<engine::Label>& label, std::string text) {
     if (label) label->set_text(std::move(text));
 }
@@ -90,7 +84,10 @@ void _game::on_first_active() {
     find_parts(needs);
     set_active(failed, false);
     set_active(well_done, false);
+    // The pause panel's dim is parked off to one side; left active it would show through the fade-in.
+    set_active(options_menu, false);
 
+    shown_score_ = score;
     aktualizuj_texty();
 
     if (zakrytie) {
@@ -99,7 +96,6 @@ void _game::on_first_active() {
         engine::tween::alpha(cover, 1, 0).on_complete([this] { zahraj_melodiu_game(); });
         engine::tween::alpha(cover, 0, 2).from(1.0f).delay(0.2).on_complete([this] {
             set_active(zakrytie, false);
-            set_active(options_menu, false);
         });
     } else {
         zahraj_melodiu_game();
@@ -136,6 +132,14 @@ void _game::on_frame() {
 
 void _game::aktualizuj_texty() {
     write_text(level_txt, "level " + std::to_string(_moje::levelka_podla_sceny()));
+    // A coin just counted: the score gives a little bounce.
+    if (score > shown_score_ && score_txt) {
+        engine::SceneObject& text = score_txt->object();
+        engine::tween::cancel(text);
+        text.transform().set_local_scale({1.35f, 1.35f});
+        engine::tween::scale(text, 1.0f, 0.3).ease(engine::Ease::out_back);
+    }
+    shown_score_ = score;
     write_text(score_txt, "<sprite=1>" + std::to_string(score));
     write_text(stars_txt, stars != 0 ? "<sprite=0>" : "<sprite=2>");
 }
@@ -190,7 +194,6 @@ void _game::options_menu_prid() {
     engine::tween::call(options_menu ? options_menu->object() : object(), 0.1, [this] {
         if (options_menu_prislo) zastav_hru();
     });
-    place_hud_texts(-10, -60, -110);
 }
 
 void _game::options_menu_odid() {
@@ -201,13 +204,6 @@ void _game::options_menu_odid() {
     }
     spusti_hru();
     if (auto* cursor = object().get_component<set_cursor>()) cursor->restore_pointer();
-    place_hud_texts(290, 240, 190);
-}
-
-void _game::place_hud_texts(float level_y, float score_y, float stars_y) {
-    move_anchored_y_now(level_txt, level_y);
-    move_anchored_y_now(score_txt, score_y);
-    move_anchored_y_now(stars_txt, stars_y);
 }
 
 void _game::nacitaj_scenu_medzi(const std::string& scena_po_medziscene) {

@@ -44,7 +44,12 @@ void moj_btn_skript::on_pointer_enter(const engine::PointerEvent&) {
     if (zvuk_over && ps) ps->zahraj_shot("button_over");
     if (zmen_farbu)
         if (auto* image = object().get_component<engine::Graphic>()) image->set_color(nova_farba);
-    if (zmen_scale) transform().set_local_scale(povodna_scale * nova_scale);
+    if (zmen_scale && !hover_scaled_) {
+        povodna_scale = transform().local_scale();
+        hover_scale_ = povodna_scale * nova_scale;
+        hover_scaled_ = true;
+        transform().set_local_scale(hover_scale_);
+    }
     if (sc) sc->show_hand();
 }
 
@@ -61,7 +66,9 @@ void moj_btn_skript::on_pointer_click(const engine::PointerEvent&) {
 void moj_btn_skript::restore_look() {
     if (zmen_farbu)
         if (auto* image = object().get_component<engine::Graphic>()) image->set_color(povodna_farba);
-    if (zmen_scale) transform().set_local_scale(povodna_scale);
+    if (zmen_scale && hover_scaled_ && transform().local_scale() == hover_scale_)
+        transform().set_local_scale(povodna_scale);
+    hover_scaled_ = false;
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 // button), and the hand pointer of the main camera's set_cursor while the pointer is over it.
 //
 // Callbacks: on_first_active finds the sounds and the pointer and records the scene's colour and
-// scale; pointer enter, exit and click arrive from the interface's event system.
+// scale; pointer enter, exit and click arrive from the interface's event system. Hover scales from the
+// button's scale at that moment, so a button the game has grown (the results' scale 3) grows further.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/type_info_fwd.hpp"
@@ -41,6 +42,10 @@ class moj_btn_skript : public engine::Behaviour {
 
   private:
     void restore_look();
+
+    // While hovered, the scale the hover set; a scale written since (a pop-in tween) is left alone.
+    bool hover_scaled_ = false;
+    engine::Vec2 hover_scale_{1, 1};
 };
 
 }  // namespace game

@@ -50,7 +50,10 @@ void coin::find_parts(engine::SceneNeeds& needs) {
     trail = needs.component<engine::TrailRenderer>(&object());
     particles = needs.child(&object(), "particles");
     // Only coins spin; the star stands still.
-    if (counts_as_coin()) animator = needs.component<engine::Animator>(&object());
+    if (counts_as_coin()) {
+        animator = needs.component<engine::Animator>(&object());
+        plus_one = needs.child(&object(), "plus_one");
+    }
 }
 
 void coin::on_first_active() {
@@ -95,6 +98,22 @@ void coin::on_frame() {
     count();
 }
 
+void coin::rise_plus_one() {
+    if (!plus_one) return;
+    // Let go of the shrunken coin, so the mark keeps its own size and outlives it.
+    engine::SceneObject& mark = *plus_one;
+    mark.transform().set_parent(nullptr);
+    mark.transform().set_local_scale({1, 1});
+    mark.transform().set_rotation(0);
+    mark.set_active(true);
+    engine::tween::move_y(mark, mark.transform().position().y + 1.0f, 0.8).ease(engine::Ease::out_quad);
+    engine::tween::alpha(mark, 0, 0.35)
+        .delay(0.35)
+        .on_complete([held = engine::Ref<engine::SceneObject>(&mark)] {
+            if (held) held->scene().destroy(*held);
+        });
+}
+
 void coin::count() {
     interpolant = 0;
     koniec = true;
@@ -106,7 +125,10 @@ void coin::count() {
     if (puk) puk->set_pitch(pitch);
     const bool is_coin = counts_as_coin();
     const bool is_star = counts_as_star();
-    if (is_coin) ++_game::score;
+    if (is_coin) {
+        ++_game::score;
+        rise_plus_one();
+    }
     if (is_star) ++_game::stars;
     if ((is_coin || is_star) && ps) {
         ps->zahraj("coin");

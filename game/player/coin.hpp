@@ -40,6 +40,8 @@ class coin : public engine::Behaviour {
     engine::Ref<engine::SceneObject> cam_hl;
     engine::Ref<engine::SceneObject> ja;
     engine::Ref<engine::SceneObject> particles;
+    // Coins only: the "+1" that rises where the coin was counted.
+    engine::Ref<engine::SceneObject> plus_one;
     engine::Ref<engine::AudioSource> puk;
     // Coins only: their spin.
     engine::Ref<engine::Animator> animator;
@@ -58,6 +60,7 @@ class coin : public engine::Behaviour {
 
   private:
     void count();
+    void rise_plus_one();
 };
 
 }  // namespace game

@@ -186,7 +186,7 @@ void move_controller::find_parts(engine::SceneNeeds& needs) {
         needs.require(engine::PhysicsMaterials::copy("smirgel"), "the physics material \"smirgel\"");
 
     engine::SceneObject* gramec = needs.child(&object(), "gramec");
-    ps = PlaySound::needed(needs, gramec, {"pop1", "pop2"});
+    ps = PlaySound::needed(needs, gramec, {"pop1", "pop2", "skok"});
     suchanie = PlaySound::needed_channel(needs, gramec, "suchanie");
     pristatie = PlaySound::needed_channel(needs, gramec, "pristatie");
     nafuknutie = PlaySound::needed_channel(needs, gramec, "nafuknutie");
@@ -271,6 +271,7 @@ void move_controller::try_jump() {
     trvanie_bez_dotyku = 10;
     ready_to_jump = false;
     jelly->add_force(jelly->transform().up() * 400);
+    play_channel("skok");
     vytvor_pw();
 }
 

@@ -67,8 +67,10 @@ void move_controller::nafukni(float k) {
     const auto& points = jelly->points();
     for (std::size_t i = 1; i < points.size(); ++i)
         if (points[i].body) engine::tween::scale(*points[i].object, Vec2{k * c, k * c}, kResizeTime);
-    for (auto* eye : {&oko1, &oko2})
-        if (*eye) engine::tween::scale(**eye, Vec2{1 / k, 1 / k}, kResizeTime);
+    // The face follows the body from outside it, so it must grow with the body itself, or the
+    // eyes and mouth would sit tiny inside the balloon.
+    for (auto* part : {&oko1, &oko2, &huba1, &huba2, &huba3})
+        if (*part) engine::tween::scale(**part, Vec2{k, k}, kResizeTime);
     if (k <= 1) {
         lerp_oko_x = 0.5f;
         for (auto* part : {&oko1, &oko2, &huba2})

@@ -83,9 +83,13 @@ engine::AudioSource* move_controller::random_hit_sound() {
 void move_controller::landing_sounds(const engine::Collision& collision) {
     for (const engine::ContactPoint& contact : collision.contacts) {
         const float impact = contact.relative_velocity.length();
-        if (impact > 1 && trvanie_bez_dotyku > 0.5f && pristatie) {
-            pristatie->set_pitch(lerp(1, 2.5f, invlerp(0, 20, rychlost.length())));
-            pristatie->play();
+        if (impact > 1 && trvanie_bez_dotyku > 0.5f) {
+            // A landing after a flight kicks up a puff of dust.
+            vytvor_pw();
+            if (pristatie) {
+                pristatie->set_pitch(lerp(1, 2.5f, invlerp(0, 20, rychlost.length())));
+                pristatie->play();
+            }
         }
         if (impact > 17) {
             engine::log::info("contact.relativeVelocity.magnitude : " + std::to_string(impact));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/synth/audio_format.hpp"
+#include "tools/synth/loudness.hpp"
 #include "tools/synth/music_notation.hpp"
 #include "tools/synth/peak_limiter.hpp"
 #include "tools/synth/recipe_reader.hpp"
@@ -154,6 +155,7 @@ TEST(SynthRecipe, MistakesAreReportedWithWhereTheyAre) {
         {R"({ "layers": [{ "freq": 440, "filters": [{ "type": "lowpas" }] }] })",
          "layers[0].filters[0].type"},
         {R"({ "layers": [ })", "JSON error at byte"},
+        {R"({ "role": "beeps", "layers": [{ "freq": 440 }] })", "role \"beeps\" is none of"},
         {R"({ "kind": "music", "chords": "C", "instruments": { "i": [{ }] },
               "tracks": [{ "instrument": "i", "melody": "C4 . ." }] })",
          "bar 1 has 3 steps instead of 16"},
@@ -208,4 +210,57 @@ TEST(SynthLimiter, BringsPeaksDownWithoutTouchingTheQuietPartsOfALoop) {
     EXPECT_LT(std::fabs(s.back()),
               std::fabs(0.2f * std::sin(2.0f * 3.14159265f * 100.0f * 44099.0f / 44100.0f)) * 0.99f);
     EXPECT_NEAR(s[22050], 0.2 * std::sin(2.0 * 3.141592653589793 * 100.0 * 22050.0 / 44100.0), 1e-6);
+}
+
+namespace {
+
+synth::AudioBuffer sine(double hz, double amplitude, double seconds) {
+    synth::AudioBuffer buffer(1, static_cast<std::size_t>(seconds * synth::sample_rate));
+    auto& s = buffer.channel(0);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = static_cast<float>(
+            amplitude * std::sin(2.0 * 3.141592653589793 * hz * static_cast<double>(i) / synth::sample_rate));
+    return buffer;
+}
+
+}  // namespace
+
+TEST(SynthLoudness, ASineReadsItsKnownLevel) {
+    // The meter's calibration: a 997 Hz sine at half scale is 6.02 dB under a full-scale one (-3.01).
+    EXPECT_NEAR(synth::LoudnessMeter{}.loudest_window_db(sine(997, 0.5, 1)), -9.03, 0.1);
+    EXPECT_NEAR((synth::LoudnessMeter{0.05, false}.loudest_window_db(sine(100, 0.25, 1))), -15.05, 0.05);
+    // The curve's shelf: a high tone reads louder, a low one no louder than its level.
+    EXPECT_GT(synth::LoudnessMeter{}.loudest_window_db(sine(4000, 0.5, 1)), -9.03 + 3);
+    EXPECT_LT(synth::LoudnessMeter{}.loudest_window_db(sine(60, 0.5, 1)), -9.03);
+    // Only the loudest window counts, not the silence after it.
+    synth::AudioBuffer burst(1, 44100);
+    const synth::AudioBuffer tone = sine(997, 0.5, 0.1);
+    burst.add(tone.channel(0), 0, 1.0, 0.0, synth::Placement::clip);
+    EXPECT_NEAR(synth::LoudnessMeter{}.loudest_window_db(burst), -9.03, 0.1);
+    EXPECT_EQ(synth::LoudnessMeter{}.loudest_window_db(synth::AudioBuffer(1, 100)), -200.0);
+}
+
+TEST(SynthLoudness, MasteringReachesTheTargetUnderTheCeiling) {
+    // A click far louder at its peak than on average: reaching the target needs its peak limited.
+    synth::AudioBuffer click = sine(800, 0.01, 0.3);
+    click.channel(0)[100] = 0.5f;
+    synth::master_to_loudness(click, -20.0, -1.0, synth::Placement::clip);
+    EXPECT_NEAR(synth::LoudnessMeter{}.loudest_window_db(click), -20.0, 0.5);
+    EXPECT_LE(20.0 * std::log10(click.peak()), -1.0 + 1e-6);
+}
+
+TEST(SynthLoudness, EveryClipOfTheGameLandsOnItsRolesTarget) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(WOBBLE_TEST_DATA_DIR) + "/sound")) {
+        if (entry.path().extension() != ".json") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const synth::Recipe recipe = synth::read_recipe(text);
+        const std::string role = std::visit([](const auto& r) { return r.role; }, recipe);
+        ASSERT_FALSE(role.empty()) << "every clip has a loudness role";
+        const synth::AudioBuffer clip = synth::render_recipe(recipe);
+        EXPECT_NEAR(synth::LoudnessMeter{}.loudest_window_db(clip), synth::role_loudness_db(role), 1.5);
+        EXPECT_LE(clip.peak(), std::pow(10.0, -1.0 / 20.0) + 1e-4);
+    }
 }

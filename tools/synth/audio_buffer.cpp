@@ -57,9 +57,12 @@ double AudioBuffer::peak() const {
 void AudioBuffer::normalise(double peak_db) {
     const double current = peak();
     if (current <= 0.0) return;
-    const double scale = std::pow(10.0, peak_db / 20.0) / current;
+    scale(std::pow(10.0, peak_db / 20.0) / current);
+}
+
+void AudioBuffer::scale(double gain) {
     for (auto& ch : samples_)
-        for (float& s : ch) s = static_cast<float>(s * scale);
+        for (float& s : ch) s = static_cast<float>(s * gain);
 }
 
 void AudioBuffer::fold_loop(std::size_t loop_frames, CrossfadeShape shape) {

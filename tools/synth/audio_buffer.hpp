@@ -37,6 +37,7 @@ class AudioBuffer {
     double peak() const;
     // Scales so the peak sits at `peak_db` dBFS (silence stays silence).
     void normalise(double peak_db);
+    void scale(double gain);
     // Folds the frames past `loop_frames` back over the start with a
     // crossfade of that many frames, then cuts the buffer to `loop_frames`:
     // played in a loop, the last frame flows into the first.

@@ -2,6 +2,7 @@
 // A sound effect: layers summed into one clip, optionally made into a loop.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/synth/audio_buffer.hpp"
@@ -16,7 +17,8 @@ struct EffectRecipe {
     bool loop = false;             // `length` is then the loop's period
     double loop_crossfade = 0.05;  // seconds of the seam's crossfade
     CrossfadeShape crossfade_shape = CrossfadeShape::power;
-    double peak_db = -1.0;
+    double peak_db = -1.0;  // the peak, or with a role the ceiling for peaks
+    std::string role;       // a loudness role (tools/synth/loudness.hpp); none: peak normalised
     std::uint64_t seed = 1;
     ReverbDesc reverb;
     std::vector<LayerDesc> layers;

@@ -6,6 +6,7 @@
 
 #include "tools/synth/audio_format.hpp"
 #include "tools/synth/layer_renderer.hpp"
+#include "tools/synth/loudness.hpp"
 #include "tools/synth/random.hpp"
 
 namespace synth {
@@ -95,7 +96,7 @@ AudioBuffer render_effect(const EffectRecipe& recipe) {
                 send[i] += dry.channel(c)[i] / static_cast<float>(dry.channels());
         add_reverb(dry, send, recipe.reverb, recipe.loop ? Placement::wrap : Placement::clip);
     }
-    dry.normalise(recipe.peak_db);
+    set_level(dry, recipe.role, recipe.peak_db, recipe.loop ? Placement::wrap : Placement::clip);
     if (!recipe.loop) trim_tail(dry);
     return dry;
 }

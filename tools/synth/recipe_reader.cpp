@@ -5,6 +5,7 @@
 
 #include "tools/synth/effect_renderer.hpp"
 #include "tools/synth/json_value.hpp"
+#include "tools/synth/loudness.hpp"
 #include "tools/synth/recipe_fields.hpp"
 #include "tools/synth/song_renderer.hpp"
 
@@ -153,6 +154,12 @@ ReverbDesc read_reverb(RecipeFields& top) {
     return reverb;
 }
 
+std::string read_role(RecipeFields& f) {
+    std::string role = f.text("role", "");
+    if (!role.empty()) role_loudness_db(role);  // an unknown role fails here, naming it
+    return role;
+}
+
 EffectRecipe read_effect(RecipeFields& f) {
     EffectRecipe recipe;
     recipe.channels = f.integer("channels", recipe.channels);
@@ -163,6 +170,7 @@ EffectRecipe read_effect(RecipeFields& f) {
                                                                  {"power", CrossfadeShape::power}};
     recipe.crossfade_shape = pick(shapes, f.text("crossfade_shape", "power"), "crossfade_shape");
     recipe.peak_db = f.number("peak_db", recipe.peak_db);
+    recipe.role = read_role(f);
     recipe.seed = static_cast<std::uint64_t>(f.integer("seed", 1));
     recipe.reverb = read_reverb(f);
     recipe.layers = read_layers(f.value("layers"), "layers");
@@ -219,6 +227,7 @@ SongRecipe read_song(RecipeFields& f) {
     song.reverb = read_reverb(f);
     song.limiter.reduction_db = f.number("limit_db", 0.0);
     song.peak_db = f.number("peak_db", song.peak_db);
+    song.role = read_role(f);
     song.seed = static_cast<std::uint64_t>(f.integer("seed", 1));
     return song;
 }

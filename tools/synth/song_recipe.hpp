@@ -53,6 +53,7 @@ struct SongRecipe {
     ReverbDesc reverb;
     LimiterDesc limiter;
     double peak_db = -1.0;
+    std::string role;
     std::uint64_t seed = 1;
 };
 

@@ -7,6 +7,7 @@
 
 #include "tools/synth/audio_format.hpp"
 #include "tools/synth/layer_renderer.hpp"
+#include "tools/synth/loudness.hpp"
 #include "tools/synth/music_notation.hpp"
 #include "tools/synth/random.hpp"
 
@@ -52,7 +53,7 @@ class SongRenderer {
         for (const TrackDesc& track : recipe_.tracks) play_track(track, mix, send);
         add_reverb(mix, send, recipe_.reverb, Placement::wrap);
         limit_peaks(mix, recipe_.limiter, Placement::wrap);
-        mix.normalise(recipe_.peak_db);
+        set_level(mix, recipe_.role, recipe_.peak_db, Placement::wrap);
         return mix;
     }
 

@@ -47,6 +47,20 @@ TEST_F(InterfacePieces, AHoverScaledButtonGrowsBy1_2AndComesBackExactly) {
     EXPECT_TRUE(cursor().ruka) << "the hand stays until the pointer leaves";
 }
 
+TEST_F(InterfacePieces, HoverScalesFromTheScaleTheGameGaveTheButton) {
+    auto& b = button("Canvas/options_btn");
+    b.transform().set_local_scale({3, 3});  // as the success screen's pop-in leaves its buttons
+    b.on_pointer_enter(pointer);
+    EXPECT_FLOAT_EQ(b.transform().local_scale().x, 3.6f);
+    b.on_pointer_exit(pointer);
+    EXPECT_EQ(b.transform().local_scale(), (engine::Vec2{3, 3}));
+
+    b.on_pointer_enter(pointer);
+    b.transform().set_local_scale({2, 2});  // a tween still running writes over the hover
+    b.on_pointer_exit(pointer);
+    EXPECT_EQ(b.transform().local_scale(), (engine::Vec2{2, 2})) << "leaving keeps the tween's scale";
+}
+
 TEST_F(InterfacePieces, AButtonWithoutSettingsOnlyPlaysItsSounds) {
     engine::SceneObject& plain = scene().create_object("plain", scene().find("Canvas"));
     plain.add_component<engine::UiImage>().set_color({0.2f, 0.4f, 0.6f, 1});
@@ -60,6 +74,7 @@ TEST_F(InterfacePieces, AButtonWithoutSettingsOnlyPlaysItsSounds) {
 
 TEST_F(InterfacePieces, ClosingTheOptionsPanelUnderThePointerRestoresIt) {
     level().options_menu_prid();
+    frames(1);  // the panel is off until paused, so its buttons set up on the frame it opens
     button("Canvas/options_menu/close_btn").on_pointer_enter(pointer);
     ASSERT_TRUE(cursor().ruka);
     level().options_menu_odid();

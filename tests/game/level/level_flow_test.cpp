@@ -114,8 +114,9 @@ TEST_F(LevelFlow, EscapePausesUnderThePanelAndEscapeAgainResumes) {
     seconds(0.5);
     tap(engine::Key::escape);
     EXPECT_TRUE(level().options_menu_prislo);
-    EXPECT_FLOAT_EQ(anchored_y("Canvas/level_txt"), -10);
-    EXPECT_FLOAT_EQ(anchored_y("Canvas/stars_txt"), -110);
+    // The heads-up column stays put beside the panel.
+    EXPECT_FLOAT_EQ(anchored_y("Canvas/level_txt"), 290);
+    EXPECT_FLOAT_EQ(anchored_y("Canvas/stars_txt"), 190);
     frames(8);
     EXPECT_EQ(time_scale(), 0);
     EXPECT_EQ(engine::AudioDevice::current().master_volume(), 0);

@@ -44,6 +44,8 @@ TEST_F(Abilities, EachSizeChangeBlocksTheNextForAQuarterSecond) {
     seconds(0.3);
     EXPECT_NEAR(move_controller::jelly->transform().local_scale().x, 1.6f, 1e-3);
     EXPECT_NEAR(move_controller::jelly->points()[3].object->transform().local_scale().x, 1.92f, 1e-3);
+    for (const auto* part : {&mc.oko1, &mc.huba2})
+        EXPECT_NEAR((*part)->transform().local_scale().x, 1.6f, 1e-3) << "the face grows with the body";
 }
 
 TEST_F(Abilities, TheInflationsDelayedCallEndsWithTheJelly) {

@@ -15,7 +15,7 @@ namespace {
 
 class PlayerSounds : public test_support::PlayerWorld {};
 
-TEST_F(PlayerSounds, LandingAfterAFallPlaysTheLandingSound) {
+TEST_F(PlayerSounds, LandingAfterAFallPlaysTheLandingSoundAndRaisesDust) {
     build(json::array({flat_ground(), player({0, 5})}));
     move_controller* mc = nullptr;
     for (int i = 0; i < 120; ++i) {
@@ -26,6 +26,7 @@ TEST_F(PlayerSounds, LandingAfterAFallPlaysTheLandingSound) {
     ASSERT_GT(mc->pocet_dotykov, 0);
     EXPECT_TRUE(mc->pristatie->is_playing());
     EXPECT_GT(mc->pristatie->pitch(), 1.0f) << "a faster landing sounds higher";
+    EXPECT_TRUE(mc->pw->is_playing()) << "and kicks up a puff of dust";
 }
 
 TEST_F(PlayerSounds, RubbingWhileRollingSilentOnQuietSurfacesAndAtRest) {

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/level/_game.hpp"
 #include "game/player/Awesome2DCamera.hpp"
+#include "game/player/checkpoint_flag.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/move_controller.hpp"
 #include "game/player/player_world.hpp"
@@ -53,7 +54,25 @@ TEST_F(RespawnAndPickups, AFreshStartIsAtTheLeftmostCheckpointWithTheBankedScore
     level(json::array({checkpoint(40), checkpoint(10), checkpoint(60)}));
     EXPECT_NEAR(player_x(), 10, 0.5);
     EXPECT_EQ(_game::score, 0);
-    EXPECT_FALSE(scene().find("respawn_10", true)->active_self()) << "checkpoints are hidden";
+    EXPECT_FALSE(scene().find_path("respawn_10/respawn")->active_self()) << "the markers are hidden";
+    EXPECT_TRUE(scene().find("respawn_10")->active_self()) << "the flags are not";
+}
+
+TEST_F(RespawnAndPickups, ACheckpointFlagRisesOnceWhenThePlayerComes) {
+    level(json::array({checkpoint(10), checkpoint(40)}));
+    frames(2);
+    auto flag_of = [this](const char* name) {
+        return scene().find(name)->get_component<game::checkpoint_flag>();
+    };
+    EXPECT_TRUE(flag_of("respawn_10")->reached) << "where the player starts, silently";
+    game::checkpoint_flag& ahead = *flag_of("respawn_40");
+    EXPECT_FALSE(ahead.reached);
+    EXPECT_FALSE(scene().find_path("respawn_40/iskry")->active_self());
+    ahead.transform().set_position(engine::Vec2{player_x() + 0.5f, 1.2f});
+    frames(1);
+    EXPECT_TRUE(ahead.reached);
+    EXPECT_TRUE(scene().find_path("respawn_40/iskry")->active_self()) << "the burst";
+    EXPECT_EQ(ahead.flag->sprite_name(), "checkpoint_active");
 }
 
 TEST_F(RespawnAndPickups, AfterReaching57ThePlayerComesBackAt40WithTheScoreBankedThere) {
@@ -123,10 +142,22 @@ TEST_F(RespawnAndPickups, ACoinAtTheEdgeFliesInWithinASecond) {
     level(json::array({checkpoint(0)}));
     settle();
     engine::SceneObject& coin = spawn("coin", player_x() + 1.9f, 1.2f);
+    const engine::Ref<engine::SceneObject> mark = coin.find("plus_one");
+    ASSERT_TRUE(mark);
     frames(2);
     EXPECT_TRUE(coin.get_component<game::coin>()->pritahovanie);
-    seconds(1.0);
+    const float counted_at = [&] {
+        while (_game::score == 0) frames(1);
+        return mark->transform().position().y;
+    }();
     EXPECT_EQ(_game::score, 1);
+    EXPECT_TRUE(mark->active_self()) << "the \"+1\" shows where the coin was counted";
+    EXPECT_EQ(mark->transform().local_scale(), (engine::Vec2{1, 1}))
+        << "at its own size, not the shrunken coin's";
+    seconds(0.5);
+    EXPECT_GT(mark->transform().position().y, counted_at + 0.5f) << "and rises";
+    seconds(0.5);
+    EXPECT_FALSE(mark) << "then it is gone";
 }
 
 TEST_F(RespawnAndPickups, SpikesKillAndAPitStopsTheCamera) {
@@ -149,7 +180,8 @@ TEST_F(RespawnAndPickups, SignsLeftOfTheStartNeverShowAndTheTrailNeedsItsName) {
                   {"components", json::array({{{"type", "Terrain"}}, {{"type", "trajo_skript"}}})}};
     level(json::array(
         {checkpoint(20), at("hint_sign", "behind", 10), at("hint_sign", "ahead", 30), trail, other}));
-    EXPECT_FALSE(scene().find("behind", true)->active_self());
-    EXPECT_TRUE(scene().find("ahead", true)->active_self());
+    // The hint is the icon on the sign's board.
+    EXPECT_FALSE(scene().find_path("behind/ikona")->active_self());
+    EXPECT_TRUE(scene().find_path("ahead/ikona")->active_self());
     EXPECT_FALSE(scene().find("trajo2")->components().back()->enabled());
 }

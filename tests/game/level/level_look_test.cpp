@@ -1,0 +1,111 @@
+// The level's screens as a player meets them, drawn by the game itself (headless, offscreen) and checked
+// for what can be told without golden pictures: an even fade, button colours, a fully drawn view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/render/image.hpp"
+#include "support/wobble_process.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelLook : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            fs::path(::testing::TempDir()) /
+            ("level_look_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // The last of `frames` frames of level 1, with Escape tapped at `escape_at` (0: never).
+    std::unique_ptr<engine::Image> level_frame(int frames, int escape_at = 0) {
+        std::string args = "--headless --frames " + std::to_string(frames) + " --data-dir " +
+                           (folder_ / "save").string() + " --screenshot " + (folder_ / "shot.png").string();
+        if (escape_at > 0) {
+            const fs::path replay = folder_ / "pause.json";
+            std::ofstream(replay) << R"({"scene": "level001", "seed": 1, "screen": [1280, 720], "events": [)"
+                                  << R"({"frame": )" << escape_at << R"(, "down": true, "key": "escape"},)"
+                                  << R"({"frame": )" << escape_at + 2
+                                  << R"(, "down": false, "key": "escape"}]})";
+            args += " --replay " + replay.string();
+        } else {
+            args += " --scene level001";
+        }
+        const test_support::WobbleRun run = test_support::run_wobble(args);
+        EXPECT_EQ(run.status, 0) << run.output;
+        return engine::Image::load_png((folder_ / "shot.png").string());
+    }
+
+    fs::path folder_;
+};
+
+double mean_brightness(const engine::Image& image, int x0, int x1) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = x0; x < x1; x += 2) {
+            const engine::Rgba8 p = image.pixel(x, y);
+            sum += p.r + p.g + p.b;
+        }
+    return sum / ((x1 - x0) / 2.0 * image.height() / 2.0);
+}
+
+// Hue in degrees and saturation 0..1 of a pixel.
+struct Hue {
+    double degrees, saturation;
+};
+
+Hue hue_of(engine::Rgba8 p) {
+    const double r = p.r / 255.0, g = p.g / 255.0, b = p.b / 255.0;
+    const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), range = hi - lo;
+    if (range <= 0) return {0, 0};
+    double h = hi == r   ? std::fmod((g - b) / range, 6.0)
+               : hi == g ? (b - r) / range + 2
+                         : (r - g) / range + 4;
+    h *= 60;
+    if (h < 0) h += 360;
+    return {h, range / hi};
+}
+
+double hue_distance(double a, double b) {
+    const double d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+}  // namespace
+
+TEST_F(LevelLook, TheFadeInCoversTheWholeScreenEvenly) {
+    const auto frame = level_frame(60);  // 1.0 s in: the cover is half way gone
+    const int third = frame->width() / 3;
+    const double left = mean_brightness(*frame, 0, third);
+    const double right = mean_brightness(*frame, frame->width() - third, frame->width());
+    EXPECT_NEAR(left / right, 1.0, 0.05) << "left " << left << ", right " << right;
+}
+
+TEST_F(LevelLook, ThePausePanelsButtonsShowTheirOwnColours) {
+    const auto frame = level_frame(200, 150);
+    struct Button {
+        const char* name;
+        int x, y;  // a point on the button's face beside its icon, in pixels of the 1280 x 720 frame
+        double hue;
+    };
+    const Button buttons[] = {
+        {"home", 420, 490, 45},    {"restart", 540, 490, 0},         {"from the start", 660, 490, 29},
+        {"resume", 780, 490, 141}, {"pause (dimmed)", 1175, 70, 45},
+    };
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.name);
+        const Hue seen = hue_of(frame->pixel(b.x, b.y));
+        EXPECT_LT(hue_distance(seen.degrees, b.hue), 15) << seen.degrees;
+        EXPECT_GT(seen.saturation, 0.4);
+    }
+}
