@@ -22,6 +22,13 @@
 #include "game/menu_character/mikrofon_skript.hpp"
 #include "game/menu_character/oblaky_menu_skript.hpp"
 #include "game/menu_character/spevak_skript.hpp"
+#include "game/movers/kamen2_skript.hpp"
+#include "game/movers/kamen_skript.hpp"
+#include "game/movers/nahodna_rotacia.hpp"
+#include "game/movers/pohyb_kocky_skript.hpp"
+#include "game/movers/postupna_rotacia.hpp"
+#include "game/movers/preklapacka_skript.hpp"
+#include "game/movers/pseudokladka_skript.hpp"
 #include "game/player/Awesome2DCamera.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/cumil_skript.hpp"
@@ -103,6 +110,13 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<mapa_kamera_skript>();
     registry.add<spevak_skript>();
     registry.add<mikrofon_skript>();
+    registry.add<postupna_rotacia>();
+    registry.add<nahodna_rotacia>();
+    registry.add<preklapacka_skript>();
+    registry.add<pseudokladka_skript>();
+    registry.add<pohyb_kocky_skript>();
+    registry.add<kamen_skript>();
+    registry.add<kamen2_skript>();
 }
 
 }  // namespace game
