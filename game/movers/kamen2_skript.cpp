@@ -3,7 +3,9 @@
 #include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "game/movers/stone_impact.hpp"
 #include "game/player/move_controller.hpp"
 
 namespace game {
@@ -33,6 +35,10 @@ void kamen2_skript::on_trigger_enter(engine::Collider& other) {
     const std::string& name = other.object().name();
     if (name.find("otocnik") != std::string::npos) smer = -smer;
     if (name.find("otocnik_stop") != std::string::npos) set_enabled(false);
+}
+
+void kamen2_skript::on_collision_begin(const engine::Collision& collision) {
+    stone_impact::shake_camera_if_hard(*this, collision);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/softbody/soft_body.hpp"
+#include "game/movers/stone_impact.hpp"
 #include "game/player/move_controller.hpp"
 
 namespace game {
@@ -42,6 +43,7 @@ void kamen_skript::on_physics_step() {
 }
 
 void kamen_skript::on_collision_begin(const engine::Collision& collision) {
+    stone_impact::shake_camera_if_hard(*this, collision);
     if (collision.other_collider->object().name().find("bedna") == std::string::npos) return;
     engine::log::info("dotyk - kamen>>bedna >> vypinam rychlost");
     rychlost = 100;

@@ -1,7 +1,7 @@
 #pragma once
 // A stone that rolls towards the player: each physics step a torque of `rychlost` turns it so that it
 // rolls to the player's side. It rests while there is no living player. Hitting a crate ("bedna")
-// makes it push twenty times harder.
+// makes it push twenty times harder. A hard landing in view shakes the camera.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info_fwd.hpp"

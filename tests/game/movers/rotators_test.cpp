@@ -1,6 +1,7 @@
 // Rotators, tippers, the pulley, the rolling cube and the stones, in a small world with real physics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene.hpp"
@@ -10,6 +11,7 @@
 #include "game/movers/kamen_skript.hpp"
 #include "game/movers/pohyb_kocky_skript.hpp"
 #include "game/movers/postupna_rotacia.hpp"
+#include "game/player/Awesome2DCamera.hpp"
 #include "game/player/move_controller.hpp"
 #include "game/player/player_world.hpp"
 
@@ -203,5 +205,30 @@ TEST_F(Rotators, SecondStoneIsNotDrivenWhileThePlayerIsDead) {
     frames(30);
     EXPECT_FLOAT_EQ(body("kamen").angular_velocity(), 0);
 }
+
+struct LandingCase {
+    const char* driver;
+    float drop_from;
+    bool shakes;
+};
+
+class StoneLanding : public Rotators, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(StoneLanding, ShakesTheCameraOnlyWhenItLandsHardInView) {
+    const LandingCase& c = GetParam();
+    build(json::array({flat_ground(), stone({2, c.drop_from}, {{"type", c.driver}})}));
+    float strongest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        frames(1);
+        strongest = std::max(strongest, camera_work().shakeDuration);
+    }
+    EXPECT_EQ(strongest > 0, c.shakes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, StoneLanding,
+                         ::testing::Values(LandingCase{"kamen_skript", 0.6f, false},
+                                           LandingCase{"kamen_skript", 6, true},
+                                           LandingCase{"kamen2_skript", 0.6f, false},
+                                           LandingCase{"kamen2_skript", 6, true}));
 
 }  // namespace
