@@ -9,6 +9,11 @@
 #include "game/level/moj_btn_vlastnosti.hpp"
 #include "game/level/set_cursor.hpp"
 #include "game/level/singleton.hpp"
+#include "game/mechanisms/vypinac_skript01.hpp"
+#include "game/mechanisms/vypinac_skript02.hpp"
+#include "game/mechanisms/vypinac_skript03.hpp"
+#include "game/mechanisms/vypinac_skript04.hpp"
+#include "game/mechanisms/vypinac_skript05.hpp"
 #include "game/menu/GDPR.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/menu/mapa_kamera_skript.hpp"
@@ -17,6 +22,13 @@
 #include "game/menu_character/mikrofon_skript.hpp"
 #include "game/menu_character/oblaky_menu_skript.hpp"
 #include "game/menu_character/spevak_skript.hpp"
+#include "game/movers/kamen2_skript.hpp"
+#include "game/movers/kamen_skript.hpp"
+#include "game/movers/nahodna_rotacia.hpp"
+#include "game/movers/pohyb_kocky_skript.hpp"
+#include "game/movers/postupna_rotacia.hpp"
+#include "game/movers/preklapacka_skript.hpp"
+#include "game/movers/pseudokladka_skript.hpp"
 #include "game/player/Awesome2DCamera.hpp"
 #include "game/player/checkpoint_flag.hpp"
 #include "game/player/coin.hpp"
@@ -42,9 +54,18 @@
 #include "game/sound/PlaySound.hpp"
 #include "game/sound/default_volume_skript.hpp"
 #include "game/sound/player_prefs.hpp"
+#include "game/sound/pocet_dotykov_skript.hpp"
 #include "game/sound/prepni_button.hpp"
+#include "game/sound/zahraj_zvuk_skript.hpp"
+#include "game/sound/zvuk_cart.hpp"
+#include "game/sound/zvuk_hit_skript.hpp"
+#include "game/sound/zvuk_kamen_skript.hpp"
+#include "game/sound/zvuk_motor.hpp"
+#include "game/sound/zvuk_podla_polohy.hpp"
+#include "game/sound/zvuk_podla_rychlosti.hpp"
 #include "game/zones/kopiruj_polohu.hpp"
 #include "game/zones/neklop.hpp"
+#include "game/zones/trampolina_skript.hpp"
 
 namespace game {
 
@@ -56,10 +77,24 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<default_volume_skript>();
     registry.add<player_prefs>();
     registry.add<prepni_button>();
+    registry.add<pocet_dotykov_skript>();
+    registry.add<zahraj_zvuk_skript>();
+    registry.add<zvuk_cart>();
+    registry.add<zvuk_hit_skript>();
+    registry.add<zvuk_kamen_skript>();
+    registry.add<zvuk_motor>();
+    registry.add<zvuk_podla_polohy>();
+    registry.add<zvuk_podla_rychlosti>();
     registry.add<_game>();
     registry.add<cumil_skript>();
     registry.add<neklop>();
     registry.add<kopiruj_polohu>();
+    registry.add<trampolina_skript>();
+    registry.add<vypinac_skript01>();
+    registry.add<vypinac_skript02>();
+    registry.add<vypinac_skript03>();
+    registry.add<vypinac_skript04>();
+    registry.add<vypinac_skript05>();
     registry.add<GDPR>();
     registry.add<preloader_skript>();
     registry.add<funny_tween>();
@@ -93,6 +128,13 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<set_alpha>();
     registry.add<obrazok_skript>();
     registry.add<oko_skript>();
+    registry.add<postupna_rotacia>();
+    registry.add<nahodna_rotacia>();
+    registry.add<preklapacka_skript>();
+    registry.add<pseudokladka_skript>();
+    registry.add<pohyb_kocky_skript>();
+    registry.add<kamen_skript>();
+    registry.add<kamen2_skript>();
 }
 
 }  // namespace game

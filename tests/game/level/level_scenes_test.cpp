@@ -27,4 +27,4 @@ TEST_P(LevelScenes, OpensWithThePlayerAtTheFirstCheckpointAndTheHeadsUpTexts) {
     EXPECT_FALSE(scene().find_path("Canvas/well_done")->active_self());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelScenes, ::testing::Values("level001", "level002"));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScenes, ::testing::Values("level001", "level002", "level007"));
