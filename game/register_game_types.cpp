@@ -9,6 +9,12 @@
 #include "game/level/moj_btn_vlastnosti.hpp"
 #include "game/level/set_cursor.hpp"
 #include "game/level/singleton.hpp"
+#include "game/mechanisms/vypinac_paka_skript01.hpp"
+#include "game/mechanisms/vypinac_paka_skript02.hpp"
+#include "game/mechanisms/vypinac_paka_skript03.hpp"
+#include "game/mechanisms/vypinac_paka_skript04.hpp"
+#include "game/mechanisms/vypinac_paka_skript05.hpp"
+#include "game/mechanisms/vypinac_paka_skript06.hpp"
 #include "game/menu/GDPR.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/menu/mapa_kamera_skript.hpp"
@@ -75,6 +81,12 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<mapa_kamera_skript>();
     registry.add<spevak_skript>();
     registry.add<mikrofon_skript>();
+    registry.add<vypinac_paka_skript01>();
+    registry.add<vypinac_paka_skript02>();
+    registry.add<vypinac_paka_skript03>();
+    registry.add<vypinac_paka_skript04>();
+    registry.add<vypinac_paka_skript05>();
+    registry.add<vypinac_paka_skript06>();
 }
 
 }  // namespace game
