@@ -23,6 +23,12 @@ void lever::find_camera(engine::SceneNeeds& needs) {
     camera_ = needs.in_scene<Awesome2DCamera>();
 }
 
+void lever::on_first_active() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+    remember_start();
+}
+
 void lever::on_physics_step() {
     smer_paky = side_of(object().transform().rotation());
     if (smer_paky != smer_paky_zaloha) {

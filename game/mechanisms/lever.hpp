@@ -30,9 +30,14 @@ class lever : public engine::Behaviour {
     // +1 for a world angle (0..360) that maps to 0 or more in (-180, 180], else -1.
     static float side_of(float degrees);
 
+    // Each lever's scene lookups: its own hinge and sounds (find_lever) and its targets.
+    virtual void find_parts(engine::SceneNeeds& needs) = 0;
+    void on_first_active() override;
     void on_physics_step() override;
 
   protected:
+    // What a lever notes of its targets once they are found (start positions, start speeds).
+    virtual void remember_start() {}
     // The own hinge and the sound player with `channels`.
     void find_lever(engine::SceneNeeds& needs, std::initializer_list<const char*> channels);
     // The main camera's camera work, for the levers that shake it.

@@ -35,9 +35,7 @@ void vypinac_paka_skript01::find_parts(engine::SceneNeeds& needs) {
     find_camera(needs);
 }
 
-void vypinac_paka_skript01::on_first_active() {
-    engine::SceneNeeds needs(*this);
-    find_parts(needs);
+void vypinac_paka_skript01::remember_start() {
     if (target) povodna_poloha = target->transform().local_position().xy();
 }
 

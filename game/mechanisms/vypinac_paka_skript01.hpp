@@ -18,10 +18,10 @@ class vypinac_paka_skript01 : public lever {
     float ciel_x = 357.5f;        // the target's local x at the end of the push
 
     // The target, the lever's own hinge, its sounds and the camera.
-    void find_parts(engine::SceneNeeds& needs);
-    void on_first_active() override;
+    void find_parts(engine::SceneNeeds& needs) override;
 
   protected:
+    void remember_start() override;
     void vykonaj_ulohu() override;
 
   private:

@@ -21,11 +21,6 @@ void vypinac_paka_skript02::find_parts(engine::SceneNeeds& needs) {
     find_lever(needs, {"spinac_on", "spinac_off"});
 }
 
-void vypinac_paka_skript02::on_first_active() {
-    engine::SceneNeeds needs(*this);
-    find_parts(needs);
-}
-
 void vypinac_paka_skript02::vykonaj_ulohu() {
     lever_parts::reverse(target1);
     lever_parts::reverse(target2);

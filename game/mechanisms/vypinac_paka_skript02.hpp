@@ -14,8 +14,7 @@ class vypinac_paka_skript02 : public lever {
     engine::Ref<engine::HingeJoint> target2;
 
     // The lever's own hinge and clicks.
-    void find_parts(engine::SceneNeeds& needs);
-    void on_first_active() override;
+    void find_parts(engine::SceneNeeds& needs) override;
 
   protected:
     void vykonaj_ulohu() override;

@@ -22,9 +22,7 @@ void vypinac_paka_skript03::find_parts(engine::SceneNeeds& needs) {
     find_lever(needs, {"spinac_on", "spinac_off"});
 }
 
-void vypinac_paka_skript03::on_first_active() {
-    engine::SceneNeeds needs(*this);
-    find_parts(needs);
+void vypinac_paka_skript03::remember_start() {
     if (target) povodna_poloha = target->object().transform().position2();
 }
 

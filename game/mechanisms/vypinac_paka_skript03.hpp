@@ -15,10 +15,10 @@ class vypinac_paka_skript03 : public lever {
     engine::Vec2 povodna_poloha;  // where the target's object stood at set-up
 
     // The slider, the lever's own hinge and clicks.
-    void find_parts(engine::SceneNeeds& needs);
-    void on_first_active() override;
+    void find_parts(engine::SceneNeeds& needs) override;
 
   protected:
+    void remember_start() override;
     void vykonaj_ulohu() override;
     bool clicks_on_flip() const override { return true; }
 };

@@ -27,9 +27,7 @@ void vypinac_paka_skript04::find_parts(engine::SceneNeeds& needs) {
     find_camera(needs);
 }
 
-void vypinac_paka_skript04::on_first_active() {
-    engine::SceneNeeds needs(*this);
-    find_parts(needs);
+void vypinac_paka_skript04::remember_start() {
     if (target) povodna_poloha = target->transform().position2();
 }
 

@@ -18,12 +18,12 @@ class vypinac_paka_skript04 : public lever {
     engine::Vec2 povodna_poloha;  // the target's world position at set-up
 
     // The target, the lever's own hinge, its sounds and the camera.
-    void find_parts(engine::SceneNeeds& needs);
-    void on_first_active() override;
+    void find_parts(engine::SceneNeeds& needs) override;
     // Ends the shake of a move whose target has gone.
     void on_physics_step() override;
 
   protected:
+    void remember_start() override;
     void vykonaj_ulohu() override;
 
   private:

@@ -24,11 +24,6 @@ void vypinac_paka_skript05::find_parts(engine::SceneNeeds& needs) {
     find_lever(needs, {"spinac_on"});
 }
 
-void vypinac_paka_skript05::on_first_active() {
-    engine::SceneNeeds needs(*this);
-    find_parts(needs);
-}
-
 void vypinac_paka_skript05::vykonaj_ulohu() {
     play("spinac_on");
     if (!target) return;

@@ -13,8 +13,7 @@ class vypinac_paka_skript05 : public lever {
     engine::Ref<engine::SceneObject> target;
 
     // The slider on the target's object, the lever's own hinge and click.
-    void find_parts(engine::SceneNeeds& needs);
-    void on_first_active() override;
+    void find_parts(engine::SceneNeeds& needs) override;
 
   protected:
     void vykonaj_ulohu() override;

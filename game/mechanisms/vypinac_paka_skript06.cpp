@@ -46,9 +46,7 @@ void vypinac_paka_skript06::find_parts(engine::SceneNeeds& needs) {
 }
 
 // An unset joint is skipped (the scene check names it); the rest still work.
-void vypinac_paka_skript06::on_first_active() {
-    engine::SceneNeeds needs(*this);
-    find_parts(needs);
+void vypinac_paka_skript06::remember_start() {
     if (rev1) rev_speed1 = rev1->motor().speed;
     if (rev2) rev_speed2 = rev2->motor().speed;
     if (rev3) rev_speed3 = rev3->motor().speed;

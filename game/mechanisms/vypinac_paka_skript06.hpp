@@ -23,13 +23,13 @@ class vypinac_paka_skript06 : public lever {
     float rev_speed4 = 0;
 
     // The four reversible joints, the lever's own hinge and clicks.
-    void find_parts(engine::SceneNeeds& needs);
-    void on_first_active() override;
+    void find_parts(engine::SceneNeeds& needs) override;
 
     // Turns `rev` round against the start speed recorded for its slot (0 when no slot holds it).
     void reverzni_motor(engine::HingeJoint& rev);
 
   protected:
+    void remember_start() override;
     void vykonaj_ulohu() override;
     bool clicks_on_flip() const override { return true; }
 };
