@@ -36,6 +36,10 @@ void vypinac_paka_skript04::on_physics_step() {
     if (moving_ && !target) arrive();
 }
 
+void vypinac_paka_skript04::on_destroy() {
+    if (moving_ && camera_) camera_->shakeDuration = 0;
+}
+
 void vypinac_paka_skript04::vykonaj_ulohu() {
     start_rumble_shake();
     if (target) {

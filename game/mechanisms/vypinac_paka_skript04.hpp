@@ -19,8 +19,9 @@ class vypinac_paka_skript04 : public lever {
 
     // The target, the lever's own hinge, its sounds and the camera.
     void find_parts(engine::SceneNeeds& needs) override;
-    // Ends the shake of a move whose target has gone.
+    // End the shake of a move whose target or lever has gone.
     void on_physics_step() override;
+    void on_destroy() override;
 
   protected:
     void remember_start() override;

@@ -210,6 +210,18 @@ TEST_F(Levers, LiftShakeEndsWithNoTravelAndWithAGoneTarget) {
     }
 }
 
+TEST_F(Levers, LiftLeverDestroyedMidMoveEndsItsShake) {
+    build({lever({{"type", "vypinac_paka_skript04"}, {"target", "@vytah"}, {"target_deltay", 6}}),
+           box("vytah", {20, 1})});
+    frames(2);
+    knock(-1);
+    seconds(0.5);
+    EXPECT_GT(shake(), 900);
+    scene().destroy(*scene().find("paka"));
+    frames(2);
+    EXPECT_EQ(shake(), 0);
+}
+
 TEST_F(Levers, SliderDirectionFlippedTwiceQuicklyChangesOnceTheLastWay) {
     build({lever({{"type", "vypinac_paka_skript05"}, {"target", "@vozik"}}),
            turning("vozik", {20, 0}, -2, "SliderJoint")});
