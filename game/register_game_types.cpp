@@ -14,6 +14,12 @@
 #include "game/mechanisms/vypinac_skript03.hpp"
 #include "game/mechanisms/vypinac_skript04.hpp"
 #include "game/mechanisms/vypinac_skript05.hpp"
+#include "game/mechanisms/vypinac_paka_skript01.hpp"
+#include "game/mechanisms/vypinac_paka_skript02.hpp"
+#include "game/mechanisms/vypinac_paka_skript03.hpp"
+#include "game/mechanisms/vypinac_paka_skript04.hpp"
+#include "game/mechanisms/vypinac_paka_skript05.hpp"
+#include "game/mechanisms/vypinac_paka_skript06.hpp"
 #include "game/menu/GDPR.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/menu/mapa_kamera_skript.hpp"
@@ -135,6 +141,12 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<pohyb_kocky_skript>();
     registry.add<kamen_skript>();
     registry.add<kamen2_skript>();
+    registry.add<vypinac_paka_skript01>();
+    registry.add<vypinac_paka_skript02>();
+    registry.add<vypinac_paka_skript03>();
+    registry.add<vypinac_paka_skript04>();
+    registry.add<vypinac_paka_skript05>();
+    registry.add<vypinac_paka_skript06>();
 }
 
 }  // namespace game
