@@ -25,7 +25,8 @@ void MechanismWorld::SetUp() {
 
 void MechanismWorld::build(const json& objects) {
     engine::SceneLoader loader(engine::TypeRegistry::global());
-    engine_->scenes().set_active(loader.load_json({{"name", "mechanism_test"}, {"objects", objects}}, "test.json"));
+    engine_->scenes().set_active(
+        loader.load_json({{"name", "mechanism_test"}, {"objects", objects}}, "test.json"));
 }
 
 json MechanismWorld::button(const std::string& name, json switch_class, engine::Vec2 at) {

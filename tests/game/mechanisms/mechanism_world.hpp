@@ -26,7 +26,8 @@ class MechanismWorld : public EngineTest {
         return *scene().find_path(path)->get_component<T>();
     }
     // A switch button from the game's template at `at` carrying `switch_class` (its fields merged in).
-    static nlohmann::json button(const std::string& name, nlohmann::json switch_class, engine::Vec2 at = {0, 0});
+    static nlohmann::json button(const std::string& name, nlohmann::json switch_class,
+                                 engine::Vec2 at = {0, 0});
     // Drives the button in (to the depth `depth` below 0) or lets its own motor hold it out.
     void press(const std::string& button, float depth = 0.35f);
     void release(const std::string& button, float speed = 1.5f);

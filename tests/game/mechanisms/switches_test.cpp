@@ -25,7 +25,8 @@ json body(const std::string& name, engine::Vec2 at, json more = json::array()) {
     return {{"name", name}, {"layer", "mechanizmy"}, {"position", {at.x, at.y}}, {"components", components}};
 }
 json hinge_target() {
-    return body("mlyn", {5, 5}, json::array({{{"type", "HingeJoint"}, {"use_motor", true}, {"motor", {{"speed", 0}}}}}));
+    return body("mlyn", {5, 5},
+                json::array({{{"type", "HingeJoint"}, {"use_motor", true}, {"motor", {{"speed", 0}}}}}));
 }
 json slider_target() {
     return body("posuvac", {5, 5},
@@ -40,7 +41,8 @@ class Switches : public test_support::MechanismWorld {
 };
 
 TEST_F(Switches, PushSwitchPressedAtLoadWaitsHalfASecondThenPushesWithoutAClick) {
-    build({button("v", {{"type", "vypinac_skript01"}, {"target", "@kamen#RigidBody"}}), body("kamen", {5, 5})});
+    build(
+        {button("v", {{"type", "vypinac_skript01"}, {"target", "@kamen#RigidBody"}}), body("kamen", {5, 5})});
     press("v");
     auto& target = component<engine::RigidBody>("kamen");
     seconds(0.45);
@@ -95,7 +97,8 @@ TEST_P(OneShotSwitch, ReleasesItsFrozenTargetOnceAfterTheDelayOnlyWhenPressedDee
     EXPECT_EQ(component<engine::SliderJoint>("v").use_motor(), !GetParam().fires) << "the button stays in";
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, OneShotSwitch, testing::Values(DeepPress{0.1f, false}, DeepPress{0.3f, true}));
+INSTANTIATE_TEST_SUITE_P(Depths, OneShotSwitch,
+                         testing::Values(DeepPress{0.1f, false}, DeepPress{0.3f, true}));
 
 TEST_F(Switches, OneShotSwitchDestroyedWithinItsDelayNeverReleases) {
     build({button("v", {{"type", "vypinac_skript03"}, {"target", "@kamen#RigidBody"}, {"oneskorenie", 0.5}}),
@@ -154,12 +157,12 @@ TEST_F(Switches, MoverSwitchReleasedPartWayWaitsThenReturnsAtTheSameSpeed) {
 }
 
 TEST_F(Switches, CheckNamesCoincidingMarksAndMissingPartsWhileTheSwitchStillWorks) {
-    json marks_together = button("v", {{"type", "vypinac_skript05"},
-                                       {"target", "@dvere"},
-                                       {"poloha1", "@dole"},
-                                       {"poloha2", "@dole"}});
+    json marks_together = button(
+        "v",
+        {{"type", "vypinac_skript05"}, {"target", "@dvere"}, {"poloha1", "@dole"}, {"poloha2", "@dole"}});
     json objects = {marks_together, {{"name", "dole"}, {"position", {10, 0}}}, {{"name", "dvere"}}};
-    EXPECT_THAT(unmet(objects), testing::ElementsAre(HasSubstr("vypinac_skript05 needs poloha1 and poloha2 at")));
+    EXPECT_THAT(unmet(objects),
+                testing::ElementsAre(HasSubstr("vypinac_skript05 needs poloha1 and poloha2 at")));
 
     json no_clicks = body("v2", {0, 0},
                           json::array({{{"type", "SliderJoint"}, {"angle", 90}},

@@ -58,7 +58,8 @@ TEST_P(Trampoline, FiresOnlyWhenPressedDeepWithThePlayerNearTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, Trampoline,
-                         testing::Values(Press{0.6f, 1.5f, false}, Press{0.5f, 1.5f, true}, Press{0.5f, 3, false}));
+                         testing::Values(Press{0.6f, 1.5f, false}, Press{0.5f, 1.5f, true},
+                                         Press{0.5f, 3, false}));
 
 TEST_F(Trampoline, WithoutARestHeightNeverStretchesNorFires) {
     // The top marker level with the spring's foot.
