@@ -29,13 +29,16 @@ class Trampoline : public test_support::MechanismWorld, public testing::WithPara
         game::move_controller::centrum_rb.reset(&component<engine::RigidBody>("stred"));
     }
     engine::SliderJoint& plate() { return component<engine::SliderJoint>("t/trampolina_rb"); }
-    // Holds the plate at its lower limit for a while.
-    void press_to(float depth, double seconds) {
+    // Holds the plate down at a limit for a while; whether its motor came on meanwhile.
+    bool press_to(float depth, double seconds) {
         plate().set_limits({-depth, 0});
+        bool fired = false;
         for (int f = 0; f < int(seconds * 60); ++f) {
             component<engine::RigidBody>("t/trampolina_rb").add_force({0, -3000});
             frames(1);
+            fired = fired || plate().use_motor();
         }
+        return fired;
     }
 };
 
@@ -43,17 +46,16 @@ TEST_P(Trampoline, FiresOnlyWhenPressedDeepWithThePlayerNearTheTop) {
     build_with_player(GetParam().player_distance);
     const auto& t = component<game::trampolina_skript>("t");
     EXPECT_NEAR(t.vrch_y1, 1.35, 1e-3);
-    press_to(t.vrch_y1 * (1 - GetParam().share_of_rest_height), 0.3);
+    const bool fired = press_to(t.vrch_y1 * (1 - GetParam().share_of_rest_height), 0.3);
     // Once fired, the motor throws the plate back up.
     if (!GetParam().fires) {
         EXPECT_NEAR(t.stlacenie, GetParam().share_of_rest_height, 0.02);
     }
     EXPECT_NEAR(scene().find_path("t/trampolina_obr")->transform().local_scale().x, t.stlacenie * 1.01f, 1e-4)
         << "the spring stretches with the press";
-    EXPECT_EQ(plate().use_motor(), GetParam().fires);
+    EXPECT_EQ(fired, GetParam().fires);
     if (!GetParam().fires) return;
-    plate().set_limits({-1, 0});
-    seconds(0.4);
+    seconds(0.3);
     EXPECT_FALSE(plate().use_motor()) << "off 0.25 s after the press last held";
 }
 
@@ -64,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, Trampoline,
 TEST_F(Trampoline, WithoutARestHeightNeverStretchesNorFires) {
     // The top marker level with the spring's foot.
     build_with_player(0, {{"trampolina_rb/vrch", {{"position", {0, -1.2}}}}});
-    press_to(1, 0.3);
-    EXPECT_FALSE(plate().use_motor());
+    EXPECT_FALSE(press_to(1, 0.3));
     EXPECT_EQ(scene().find_path("t/trampolina_obr")->transform().local_scale().x, 1);
 }
 
