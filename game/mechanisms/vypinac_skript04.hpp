@@ -35,8 +35,6 @@ class vypinac_skript04 : public engine::Behaviour {
     void on_physics_step() override;
 
   private:
-    void set_target_speed(float speed);
-
     engine::Ref<engine::SliderJoint> target_slider_;
 };
 
