@@ -22,6 +22,8 @@ class Replays : public test_support::ReplayRunTest {};
 
 class LevelReplays : public test_support::ReplayRunTest, public ::testing::WithParamInterface<const char*> {};
 
+class DeathReplays : public test_support::ReplayRunTest, public ::testing::WithParamInterface<const char*> {};
+
 }  // namespace
 
 // Recorded runs stay valid while the levels and the physics stay as they are; re-record them when
@@ -41,13 +43,20 @@ INSTANTIATE_TEST_SUITE_P(Goal, LevelReplays,
                              return name.substr(0, name.find('.'));
                          });
 
-TEST_F(Replays, ADeathOnSpikesRestartsAtTheCheckpointWithTheBankedScoreAndTheLevelIsStillFinished) {
-    const ReplayOutcome outcome = play_replay(test_support::replay_file("level002_death.json"));
+TEST_P(DeathReplays, ADeathRestartsAtTheCheckpointWithTheBankedScoreAndTheLevelIsStillFinished) {
+    const ReplayOutcome outcome = play_replay(test_support::replay_file(GetParam()));
     EXPECT_EQ(outcome.deaths, 1);
     EXPECT_GT(outcome.banked_at_death, 0);
     EXPECT_EQ(outcome.score_after_restart, outcome.banked_at_death);
     EXPECT_TRUE(outcome.expected) << outcome.line << ", furthest x " << outcome.furthest_x;
 }
+
+// Level 2 dies on the spikes, level 3 in the bridge's pit.
+INSTANTIATE_TEST_SUITE_P(Death, DeathReplays, ::testing::Values("level002_death.json", "level003_death.json"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
 
 TEST_F(Replays, ARecordingWithKeysAndTouchesReplaysToTheSameState) {
     const std::string recording = ::testing::TempDir() + "/keys-and-touches.json";
