@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_needs.hpp"
+#include "engine/physics/motor_joint.hpp"
 #include "engine/physics/slider_joint.hpp"
 #include "game/sound/PlaySound.hpp"
 
@@ -23,6 +24,13 @@ void click(const engine::Ref<PlaySound>& ps, const char* channel) {
 
 void hold_out(const engine::Ref<engine::SliderJoint>& joint, bool on) {
     if (joint) joint->set_use_motor(on);
+}
+
+void set_motor_speed(engine::MotorJoint* joint, float speed) {
+    if (!joint) return;
+    engine::JointMotor motor = joint->motor();
+    motor.speed = speed;
+    joint->set_motor(motor);
 }
 
 double level_time() {

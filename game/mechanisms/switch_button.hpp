@@ -6,6 +6,7 @@
 #include "engine/core/ref.hpp"
 
 namespace engine {
+class MotorJoint;
 class SceneNeeds;
 class SceneObject;
 class SliderJoint;
@@ -24,6 +25,8 @@ float translation(const engine::Ref<engine::SliderJoint>& joint);
 void click(const engine::Ref<PlaySound>& ps, const char* channel);
 // Switches the own joint's motor on (the button springs out) or off (it stays in).
 void hold_out(const engine::Ref<engine::SliderJoint>& joint, bool on);
+// The motor's speed; its maximum force and on/off switch stay as they are. Nothing without a joint.
+void set_motor_speed(engine::MotorJoint* joint, float speed);
 double level_time();
 
 }  // namespace switch_button

@@ -3,7 +3,7 @@
 // pulled down by `return_speed`. Quiet for the first 0.5 s of a level.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class RigidBody;

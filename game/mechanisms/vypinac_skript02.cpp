@@ -52,10 +52,7 @@ void vypinac_skript02::on_physics_step() {
 void vypinac_skript02::set_hinge_speed_later(float speed) {
     engine::tween::cancel(object());
     engine::tween::call(object(), oneskorenie, [this, speed] {
-        if (!hinge_) return;
-        engine::JointMotor motor = hinge_->motor();
-        motor.speed = speed;
-        hinge_->set_motor(motor);
+        switch_button::set_motor_speed(hinge_.get(), speed);
     }).owned_by(*this);
 }
 

@@ -4,7 +4,7 @@
 // change still waiting. Quiet for the first 0.5 s of a level.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class HingeJoint;

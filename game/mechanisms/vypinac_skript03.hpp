@@ -4,7 +4,7 @@
 // the button stays in for the rest of the level.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class RigidBody;

@@ -35,19 +35,12 @@ void vypinac_skript04::on_first_active() {
     find_parts(needs);
 }
 
-void vypinac_skript04::set_target_speed(float speed) {
-    if (!target_slider_) return;
-    engine::JointMotor motor = target_slider_->motor();
-    motor.speed = speed;
-    target_slider_->set_motor(motor);
-}
-
 void vypinac_skript04::on_physics_step() {
     const float t = switch_button::translation(joint);
     if (t < 0 && translation_zaloha > 0) {
         engine::log::info("stlacene");
         stlacene = true;
-        set_target_speed(motor_speed);
+        switch_button::set_motor_speed(target_slider_.get(), motor_speed);
         switch_button::click(ps, "spinac_on");
         switch_button::hold_out(joint, false);
         cas = 0;
@@ -56,7 +49,7 @@ void vypinac_skript04::on_physics_step() {
         cas += float(engine::Time::kPhysicsStep);
         if (cas > cas_navratu) {
             stlacene = false;
-            set_target_speed(-motor_speed);
+            switch_button::set_motor_speed(target_slider_.get(), -motor_speed);
             switch_button::hold_out(joint, true);
             switch_button::click(ps, "spinac_off");
             cas = -1;

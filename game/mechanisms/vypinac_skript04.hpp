@@ -4,7 +4,7 @@
 // button springs out.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class RigidBody;
@@ -35,8 +35,6 @@ class vypinac_skript04 : public engine::Behaviour {
     void on_physics_step() override;
 
   private:
-    void set_target_speed(float speed);
-
     engine::Ref<engine::SliderJoint> target_slider_;
 };
 

@@ -4,7 +4,7 @@
 // rides should move kinematically (its RigidBody's "move_kinematically").
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class SceneNeeds;

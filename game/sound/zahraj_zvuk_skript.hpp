@@ -6,7 +6,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class AudioSource;

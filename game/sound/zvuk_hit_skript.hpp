@@ -4,7 +4,7 @@
 // own object; the body's object carries the contact counter.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class RigidBody;

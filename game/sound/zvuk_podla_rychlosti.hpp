@@ -4,7 +4,7 @@
 // second pitch for the positive direction. Sits on a child of the body.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class AudioSource;

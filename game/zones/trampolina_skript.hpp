@@ -5,7 +5,7 @@
 // drawn spring ("trampolina_obr") stretches along its own x axis with the press.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
+#include "engine/core/type_info_fwd.hpp"
 
 namespace engine {
 class RigidBody;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "app/game_run.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_object.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/camera.hpp"
 #include "game/level/replay_runner.hpp"
@@ -38,8 +42,8 @@ TEST_P(LevelReplays, FinishTheLevelWithTheStarWithoutADeath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Goal, LevelReplays,
-                         ::testing::Values("level001_goal.json", "level002_goal.json", "level004_goal.json",
-                                           "level007_goal.json"),
+                         ::testing::Values("level001_goal.json", "level002_goal.json", "level003_goal.json",
+                                           "level004_goal.json", "level007_goal.json"),
                          test_name);
 
 TEST_P(DeathReplays, ADeathRestartsAtTheCheckpointWithTheBankedScoreAndTheLevelIsStillFinished) {
@@ -50,7 +54,10 @@ TEST_P(DeathReplays, ADeathRestartsAtTheCheckpointWithTheBankedScoreAndTheLevelI
     EXPECT_TRUE(outcome.expected) << outcome.line << ", furthest x " << outcome.furthest_x;
 }
 
-INSTANTIATE_TEST_SUITE_P(Death, DeathReplays, ::testing::Values("level002_death.json", "level007_death.json"),
+// Level 2 dies on the spikes, level 3 in the bridge's pit, level 7 in the pit under the star.
+INSTANTIATE_TEST_SUITE_P(Death, DeathReplays,
+                         ::testing::Values("level002_death.json", "level003_death.json",
+                                           "level007_death.json"),
                          test_name);
 
 TEST_F(Replays, ARecordingWithKeysAndTouchesReplaysToTheSameState) {
@@ -89,4 +96,25 @@ TEST_F(Replays, ARecordingWithKeysAndTouchesReplaysToTheSameState) {
     const auto replayed = run(replay);
     EXPECT_EQ(test_support::first_difference(played.dump, replayed.dump), "");
     std::filesystem::remove(recording);
+}
+
+// The switches sandbox's run presses every switch in turn: each one's target is seen to move.
+TEST_F(Replays, TheSwitchesSandboxRunPressesEverySwitch) {
+    app::Options options;
+    options.replay = test_support::replay_file("sandbox_switches.json");
+    options.frames = 1100;
+    // How far each target got from where it started: units moved, or eighths of a turn.
+    std::map<std::string, float> start, rise;
+    const char* targets[] = {"plosina01", "mlyn02", "bedna03", "posuvac04", "vytah05"};
+    run(options, [&](app::GameRun&) {
+        for (const char* path : targets) {
+            const engine::SceneObject* target = engine::Engine::current().scene().find_path(path);
+            if (!target) continue;
+            const engine::Vec2 at = target->transform().position2();
+            const float mark = at.x + at.y + target->transform().rotation() / 45;
+            if (!start.count(path)) start[path] = mark;
+            rise[path] = std::max(rise[path], std::abs(mark - start[path]));
+        }
+    });
+    for (const char* path : targets) EXPECT_GT(rise[path], 1) << path << " never moved";
 }
