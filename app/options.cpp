@@ -24,6 +24,7 @@ const char* usage() {
            "  --soak SEED         a seeded random player plays, checking values and memory (soak)\n"
            "  --overview FILE     draw the whole --scene level into one PNG and exit (headless)\n"
            "  --overview-width PX its width, at most 8192 (the default)\n"
+           "  --check SCENE       list what the scene lacks that its classes need (NAME or FILE)\n"
            "  --help              this text\n";
 }
 
@@ -78,6 +79,8 @@ ParseResult parse_options(int argc, char** argv) {
             o.expect = what == "goal" ? Expected::goal : Expected::death;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
+        } else if (a == "--check") {
+            if (!value(o.check)) return r;
         } else if (a == "--frames") {
             if (!whole_number(o.frames)) return r;
         } else if (a == "--soak") {

@@ -4,6 +4,7 @@
 #include "app/overview.hpp"
 #include "app/save_folder.hpp"
 #include "app/save_soak.hpp"
+#include "app/scene_check.hpp"
 #include "app/soak.hpp"
 #include "app/stop_signals.hpp"
 
@@ -86,6 +87,7 @@ int run_game(const Options& options) {
     engine::register_engine_types(registry);
     game::register_game_types(registry);
     registry.reset_all_class_state();
+    if (!options.check.empty()) return check_scene(options.check);
 #ifdef __EMSCRIPTEN__
     use_browser_storage();
 #else

@@ -17,6 +17,7 @@ namespace engine {
 
 using Json = nlohmann::json;
 class Component;
+class SceneNeeds;
 class SceneObject;
 
 // Reference resolution and copying context handed to field readers.
@@ -57,6 +58,9 @@ struct TypeInfo {
     std::vector<OperationInfo> operations;
     std::vector<ClassFieldInfo> class_fields;
     std::function<void()> reset_class_state;
+    // The class's scene lookups (its `find_parts(SceneNeeds&)`, taken up by describe<T>); empty for
+    // classes that look nothing up by name.
+    std::function<void(Component&, SceneNeeds&)> find_parts;
 
     const FieldInfo* field(const std::string& n) const;
     const OperationInfo* operation(const std::string& n) const;

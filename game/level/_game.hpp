@@ -13,6 +13,7 @@ namespace engine {
 class Label;
 class ParticleSystem;
 class RectTransform;
+class SceneNeeds;
 }  // namespace engine
 
 namespace game {
@@ -45,6 +46,9 @@ class _game : public engine::Behaviour {
     // The player has died: marks the attempt failed (at most once, and never after the level was won).
     // The failure screen and the score set back to the banked one are run by the level flow.
     void failed_prid();
+
+    // The level's sounds, cover, panels, heads-up texts and results screens, found at level start.
+    void find_parts(engine::SceneNeeds& needs);
 
     // --- level flow (_game_flow.cpp): the scene's own pieces, found at level start ---
     // Interface sounds on "Canvas/gramec".
@@ -108,6 +112,8 @@ class _game : public engine::Behaviour {
     engine::Ref<engine::Label> score_anim_txt;
     int score_anim = 0;
     engine::Ref<engine::ParticleSystem> particles_hviezdy;
+    // The failure screen's button row.
+    engine::Ref<engine::RectTransform> failed_buttons;
     float trvanie_padu_hviezdy = 0.4f;
     engine::Ref<engine::SceneObject> centrum;
 
@@ -118,6 +124,7 @@ class _game : public engine::Behaviour {
     void failed_show();
 
   private:
+    void find_results_parts(engine::SceneNeeds& needs);
     void fade_cover_to_black(std::function<void()> done);
     void place_hud_texts(float level_y, float score_y, float stars_y);
     void save_level_result();

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_loader.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/services/application_services.hpp"
 #include "engine/tween/tweens.hpp"
@@ -21,11 +22,6 @@
 
 namespace game {
 namespace {
-
-template <class T>
-T* component_at(engine::SceneObject* object) {
-    return object ? object->get_component<T>() : nullptr;
-}
 
 void set_alpha_now(engine::RectTransform* rect, float alpha) {
     if (!rect) return;
@@ -60,22 +56,29 @@ struct Theme {
 
 }  // namespace
 
+void _game::find_parts(engine::SceneNeeds& needs) {
+    engine::SceneObject* canvas_sounds = needs.object("Canvas/gramec");
+    ps = PlaySound::needed(
+        needs, canvas_sounds,
+        {"svih", "coin2", "hit", "potlesk", "puk2", "puk3", "melodia2", "melodia3", "melodia4"});
+    zakrytie = needs.child_with<engine::RectTransform>(needs.object("Canvas_zakrytie"), "zakrytie");
+    options_menu = needs.object_with<engine::RectTransform>("options_menu");
+    options_poz = needs.object_with<engine::RectTransform>("options_pozadie");
+    failed = needs.object_with<engine::RectTransform>("Canvas/failed");
+    well_done = needs.object_with<engine::RectTransform>("Canvas/well_done");
+    level_txt = needs.object_with<engine::Label>("Canvas/level_txt");
+    score_txt = needs.object_with<engine::Label>("Canvas/score_txt");
+    stars_txt = needs.object_with<engine::Label>("Canvas/stars_txt");
+    find_results_parts(needs);
+}
+
 void _game::on_first_active() {
     _menu::ukaz_hned_levelky = true;
     well_done_vybehlo = false;
     failed_vybehlo = false;
 
-    engine::Scene& s = scene();
-    ps = component_at<PlaySound>(s.find_path("Canvas/gramec"));
-    engine::SceneObject* cover_canvas = s.find("Canvas_zakrytie", true);
-    zakrytie = component_at<engine::RectTransform>(cover_canvas ? cover_canvas->find("zakrytie") : nullptr);
-    options_menu = component_at<engine::RectTransform>(s.find("options_menu", true));
-    options_poz = component_at<engine::RectTransform>(s.find("options_pozadie", true));
-    failed = component_at<engine::RectTransform>(s.find_path("Canvas/failed"));
-    well_done = component_at<engine::RectTransform>(s.find_path("Canvas/well_done"));
-    level_txt = component_at<engine::Label>(s.find_path("Canvas/level_txt"));
-    score_txt = component_at<engine::Label>(s.find_path("Canvas/score_txt"));
-    stars_txt = component_at<engine::Label>(s.find_path("Canvas/stars_txt"));
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
     set_active(failed, false);
     set_active(well_done, false);
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/particle_system.hpp"
@@ -21,12 +22,6 @@
 namespace game {
 namespace {
 
-template <class T>
-T* component_under(const engine::Ref<engine::RectTransform>& rect, const char* path) {
-    engine::SceneObject* found = rect ? rect->object().find(path) : nullptr;
-    return found ? found->get_component<T>() : nullptr;
-}
-
 void set_anchored_x(engine::RectTransform* rect, float x) {
     if (rect) rect->set_anchored_position({x, rect->anchored_position().y});
 }
@@ -41,6 +36,17 @@ void play_shot(const engine::Ref<PlaySound>& player, const char* channel) {
 
 }  // namespace
 
+void _game::find_results_parts(engine::SceneNeeds& needs) {
+    engine::SceneObject* success = well_done ? &well_done->object() : nullptr;
+    continue_btn = needs.child_with<engine::RectTransform>(success, "buttons/continue_btn");
+    restart_btn = needs.child_with<engine::RectTransform>(success, "buttons/restart_btn");
+    buttons = needs.child_with<engine::RectTransform>(success, "buttons");
+    hviezda_obr = needs.child_with<engine::RectTransform>(success, "hviezdy/hviezda_obr");
+    score_anim_txt = needs.child_with<engine::Label>(success, "score_anim_txt");
+    particles_hviezdy = needs.child_with<engine::ParticleSystem>(success, "particles_hviezdy");
+    failed_buttons = needs.child_with<engine::RectTransform>(failed ? &failed->object() : nullptr, "buttons");
+}
+
 void _game::well_done_show() {
     if (!well_done) return;
     engine::SceneObject& screen = well_done->object();
@@ -50,12 +56,6 @@ void _game::well_done_show() {
     else
         engine::log::error("hrana_levelka= 0 => neukladam");
 
-    continue_btn = component_under<engine::RectTransform>(well_done, "buttons/continue_btn");
-    restart_btn = component_under<engine::RectTransform>(well_done, "buttons/restart_btn");
-    buttons = component_under<engine::RectTransform>(well_done, "buttons");
-    hviezda_obr = component_under<engine::RectTransform>(well_done, "hviezdy/hviezda_obr");
-    score_anim_txt = component_under<engine::Label>(well_done, "score_anim_txt");
-    particles_hviezdy = component_under<engine::ParticleSystem>(well_done, "particles_hviezdy");
     if (hviezda_obr) hviezda_y_default = hviezda_obr->anchored_position().y;
 
     // The buttons stay invisible until they pop in.
@@ -123,15 +123,13 @@ void _game::celebrate() {
         }
     }
     auto* player = s.find_component<move_controller>();
-    engine::SceneObject* jelly = player ? &player->object() : nullptr;
-    engine::SceneObject* beside = jelly ? jelly->parent() : nullptr;
-    if (engine::SceneObject* confetti = beside ? beside->find("particles_konfety") : nullptr) {
+    if (!player) return;
+    if (engine::SceneObject* confetti = player->particles_konfety.get()) {
         if (engine::SceneObject* point = s.find("SoftBody Ref Point 5"))
             confetti->transform().set_position(point->transform().position());
         confetti->set_active(true);
     }
-    if (engine::SceneObject* sound = jelly ? jelly->find("gramec/konfety") : nullptr)
-        if (auto* source = sound->get_component<engine::AudioSource>()) source->play();
+    if (player->konfety) player->konfety->play();
 }
 
 void _game::drop_star() {
@@ -167,7 +165,7 @@ void _game::pop_buttons() {
 
 void _game::failed_show() {
     if (!failed) return;
-    auto* row = component_under<engine::RectTransform>(failed, "buttons");
+    engine::RectTransform* row = failed_buttons.get();
     set_anchored_x(row, 0);
     failed->object().set_active(true);
     score = score_respawn;

@@ -1,6 +1,7 @@
 #include "game/level/moj_btn_skript.hpp"
 
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/graphic.hpp"
@@ -18,9 +19,13 @@ engine::TypeInfo moj_btn_skript::describe() {
         .field("zmen_scale", &moj_btn_skript::zmen_scale);
 }
 
+void moj_btn_skript::find_parts(engine::SceneNeeds& needs) {
+    ps = PlaySound::needed(needs, needs.object("Canvas/gramec"), {"button_over", "button_click"});
+}
+
 void moj_btn_skript::on_first_active() {
-    engine::SceneObject* sounds = scene().find_path("Canvas/gramec");
-    ps = sounds ? sounds->get_component<PlaySound>() : nullptr;
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
     engine::Camera* camera = engine::Camera::main(scene());
     sc = camera ? camera->object().get_component<set_cursor>() : nullptr;
     auto* settings = object().get_component<moj_btn_vlastnosti>();

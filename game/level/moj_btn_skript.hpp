@@ -9,6 +9,10 @@
 #include "engine/core/math.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class SceneNeeds;
+}
+
 namespace game {
 
 class PlaySound;
@@ -29,6 +33,7 @@ class moj_btn_skript : public engine::Behaviour {
     engine::Ref<PlaySound> ps;
     engine::Ref<set_cursor> sc;
 
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_pointer_enter(const engine::PointerEvent&) override;
     void on_pointer_exit(const engine::PointerEvent&) override;

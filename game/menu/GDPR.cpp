@@ -7,10 +7,12 @@
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/services/application_services.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/tween/anchored_position_target.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace game {
 
@@ -38,9 +40,14 @@ void GDPR::reset_class_state() {
     prve_ukazanie_gdpr_v_hre = true;
 }
 
+void GDPR::find_parts(engine::SceneNeeds& needs) {
+    gdpr_menu = needs.object("gdpr_menu");
+    needs.component<engine::RectTransform>(gdpr_menu.get());
+}
+
 void GDPR::on_first_active() {
-    gdpr_menu = scene().find("gdpr_menu", true);
-    if (!gdpr_menu) engine::log::error("GDPR: no scene object gdpr_menu");
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
     if (engine::SettingsStore::global().has_key(kShownKey)) return;
     if (prve_ukazanie_gdpr_v_hre) {
         prve_ukazanie_gdpr_v_hre = false;

@@ -14,6 +14,7 @@
 
 namespace engine {
 class AnchoredPositionTarget;
+class SceneNeeds;
 class SceneObject;
 }  // namespace engine
 
@@ -30,6 +31,7 @@ class GDPR : public engine::Behaviour {
     // The dialog has not yet been offered in this run.
     static bool prve_ukazanie_gdpr_v_hre;
 
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
 
     void gdpr_menu_prid();

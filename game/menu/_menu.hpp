@@ -7,6 +7,7 @@
 // stored_int_array.hpp). In memory the two arrays always hold kLevels entries and `levelka` lies in
 // 1..kLevels, whatever the store held: a short or damaged array is padded with zeros and an
 // out-of-range level is brought into range when read, so the map can index them safely.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace engine {
 class AsyncLoad;
 class Label;
 class RectTransform;
+class RigidBody;
+class SceneNeeds;
 class SceneObject;
 class Terrain;
 }  // namespace engine
@@ -109,6 +112,14 @@ class _menu : public engine::Behaviour {
     engine::Ref<engine::Label> level_txt;
     // The map's level items in level order (active ones under "levelky/mapa/levs").
     std::vector<engine::Ref<engine::SceneObject>> pole_lev_btns;
+    // Their holder, and the items "lev001" to "lev020" by level.
+    engine::Ref<engine::SceneObject> levs;
+    std::array<engine::Ref<engine::SceneObject>, kLevels> lev_items;
+    // The two capsules the main menu sets rolling.
+    std::array<engine::Ref<engine::RigidBody>, 2> kapsle;
+    // The captions of the hidden debug panel's two switches.
+    engine::Ref<engine::Label> fps_caption;
+    engine::Ref<engine::Label> logicko_caption;
     int cheat_clicked = 0;
     engine::Ref<engine::RectTransform> cheat_menu;
     bool options_menu_prislo = false;
@@ -133,6 +144,8 @@ class _menu : public engine::Behaviour {
     engine::Ref<engine::SceneObject> uko2;
     engine::Ref<engine::SceneObject> zn;
 
+    // The menu's screens, panels, sounds, the singer, the debug panel and the map with its items.
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_frame() override;
 
@@ -176,7 +189,8 @@ class _menu : public engine::Behaviour {
     void spusti_nacitanu_scenu();
 
   private:
-    void najdi_objekty();
+    void find_map_items(engine::SceneNeeds& needs);
+    engine::SceneObject* map_item(int level) const;
     void zozbieraj_levelky();
     void otvorenie();
     void posun_mapu();

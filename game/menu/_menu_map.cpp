@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_loader.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/shapes/terrain.hpp"
 #include "engine/tween/alpha_target.hpp"
 #include "engine/tween/tweens.hpp"
@@ -55,6 +56,26 @@ std::vector<Vec3> route_through(std::vector<Vec2> points) {
 
 }  // namespace
 
+void _menu::find_map_items(engine::SceneNeeds& needs) {
+    levs = needs.child(mapa.get(), "levs");
+    for (int level = 1; level <= kLevels; ++level) {
+        engine::SceneObject* item = needs.child(levs.get(), numbered("lev", level));
+        lev_items[std::size_t(level - 1)] = item;
+        if (!item) continue;
+        needs.require(item->active_self(),
+                      "\"" + item->path() + "\" active (inactive items are left off the map)");
+        for (const char* part : {"btn", "hviezda/hv_obr", "cislo_txt", "znacka/sipka"})
+            needs.child(item, part);
+        if (auto* path = needs.child_with<engine::Terrain>(item, "cesta"))
+            needs.require(path->object().find_descendant("voditko"),
+                          "the guide \"voditko\" under \"" + path->object().path() + "\"");
+    }
+}
+
+engine::SceneObject* _menu::map_item(int level) const {
+    return level >= 1 && level <= kLevels ? lev_items[std::size_t(level - 1)].get() : nullptr;
+}
+
 void _menu::levelky_prid() {
     levelky_ukazane = true;
     ciel = akt;
@@ -68,7 +89,7 @@ void _menu::levelky_prid() {
     if (levelka == hrana_levelka + 1 && ukaz_animaciu_cesty) {
         tw::call(object(), 0.5, [this] {
             ukaz_animaciu_cesty = false;
-            auto* item = mapa ? mapa->find("levs/" + numbered("lev", akt)) : nullptr;
+            auto* item = map_item(akt);
             auto* source = item ? path_of(*item) : nullptr;
             if (!source) {
                 engine::log::error("_menu: no path from " + numbered("lev", akt));
@@ -194,7 +215,7 @@ void _menu::chod(int item_index, bool hore) {
 }
 
 void _menu::faduj_znacku() {
-    auto* item = mapa ? mapa->find("levs/" + numbered("lev", levelka)) : nullptr;
+    auto* item = map_item(levelka);
     auto* marker = item ? item->find("znacka") : nullptr;
     if (!marker || !marker->active_self()) return;
     engine::Ref<engine::SceneObject> marker_ref(marker);
@@ -282,7 +303,7 @@ void _menu::animuj_teren(engine::Terrain& source) {
                 ps->zastav("rolling");
                 ps->zahraj_shot("puk1");
             }
-            auto* item = mapa ? mapa->find("levs/" + numbered("lev", levelka)) : nullptr;
+            auto* item = map_item(levelka);
             zn = item ? item->find("znacka") : nullptr;
             if (!zn) return;
             zn->transform().set_local_scale({0, 0});

@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -98,7 +99,8 @@ engine::TypeInfo _menu::describe_screens() {
 void _menu::on_first_active() {
     engine::ApplicationServices::global().set_target_frame_rate(60);
     hra_ulozena = false;
-    najdi_objekty();
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
 
     if (zakrytie) {
         auto& cover = zakrytie->object();
@@ -114,20 +116,14 @@ void _menu::on_first_active() {
     move_controller::poloha_max_x = -99999;
 }
 
-void _menu::najdi_objekty() {
-    auto& s = scene();
-    auto rect = [&s](const char* name) -> engine::RectTransform* {
-        auto* found = s.find(name, true);
-        if (!found) engine::log::error(std::string("_menu: no scene object ") + name);
-        return found ? found->get_component<engine::RectTransform>() : nullptr;
-    };
-    auto under = [](engine::SceneObject* parent, const char* path) {
-        auto* found = parent ? parent->find(path) : nullptr;
-        if (!found) engine::log::error(std::string("_menu: no scene object ") + path);
-        return found;
-    };
-    auto* gramec = s.find_path("Canvas/gramec");
-    ps = gramec ? gramec->get_component<PlaySound>() : nullptr;
+void _menu::find_parts(engine::SceneNeeds& needs) {
+    ps = PlaySound::needed(needs, needs.object("Canvas/gramec"),
+                           {"whoosh1", "whoosh2", "puk1", "puk2", "rolling"});
+    PlaySound* music = PlaySound::needed(needs, needs.object("gramec_melodia"),
+                                         {"melodia1", "melodia2", "melodia3", "melodia4"});
+    // Class-wide: the persistent player outlives the checked scene's, so a check leaves it be.
+    if (!needs.checking()) ps_melodia = music;
+    auto rect = [&needs](const char* name) { return needs.object_with<engine::RectTransform>(name); };
     tit1 = rect("titulok");
     play1 = rect("play_btn");
     mic1 = rect("mic_btn");
@@ -135,40 +131,32 @@ void _menu::najdi_objekty() {
     play2 = rect("play2_btn");
     back1 = rect("back_btn");
     how1 = rect("how_btn");
-    auto* cover = under(s.find("Canvas_zakrytie", true), "zakrytie");
-    zakrytie = cover ? cover->get_component<engine::RectTransform>() : nullptr;
-    auto* map_screen = s.find_path("Canvas/levelky");
-    levelky = map_screen ? map_screen->get_component<engine::RectTransform>() : nullptr;
-    mapa = under(map_screen, "mapa");
-    ja_menu = under(map_screen, "mapa/ja_menu");
-    ja_spevak = s.find("ja_spevak", true);
-    auto* figure = under(ja_menu.get(), "ja_menu_obr");
-    chodenie_tween = figure ? figure->get_component<funny_tween>() : nullptr;
     options_menu = rect("options_menu");
     options_poz = rect("options_pozadie");
     how_menu = rect("how_menu");
     how_poz = rect("how_pozadie");
-    auto label = [&](const char* path) -> engine::Label* {
-        auto* found = under(map_screen, path);
-        return found ? found->get_component<engine::Label>() : nullptr;
-    };
-    total_score_txt = label("total_score");
-    total_stars_txt = label("total_stars");
-    level_txt = label("level_txt");
-    auto* cheat = s.find_path("Canvas/cheat_menu");
-    cheat_menu = cheat ? cheat->get_component<engine::RectTransform>() : nullptr;
-    auto* music = s.find("gramec_melodia", true);
-    ps_melodia = music ? music->get_component<PlaySound>() : nullptr;
-    if (!ps_melodia) engine::log::error("_menu: no music player gramec_melodia");
+    zakrytie = needs.child_with<engine::RectTransform>(needs.object("Canvas_zakrytie"), "zakrytie");
+    for (std::size_t i = 0; i < kapsle.size(); ++i)
+        kapsle[i] = needs.object_with<engine::RigidBody>(i == 0 ? "kapsla11" : "kapsla03");
+    ja_spevak = needs.object("ja_spevak");
+    cheat_menu = rect("Canvas/cheat_menu");
+    engine::SceneObject* cheat = cheat_menu ? &cheat_menu->object() : nullptr;
+    fps_caption = needs.child_with<engine::Label>(cheat, "ukaz_fps_btn/textik");
+    logicko_caption = needs.child_with<engine::Label>(cheat, "ukaz_logicko_btn/textik");
+    levelky = rect("Canvas/levelky");
+    engine::SceneObject* map_screen = levelky ? &levelky->object() : nullptr;
+    total_score_txt = needs.child_with<engine::Label>(map_screen, "total_score");
+    total_stars_txt = needs.child_with<engine::Label>(map_screen, "total_stars");
+    level_txt = needs.child_with<engine::Label>(map_screen, "level_txt");
+    mapa = needs.child(map_screen, "mapa");
+    ja_menu = needs.child(mapa.get(), "ja_menu");
+    chodenie_tween = needs.child_with<funny_tween>(ja_menu.get(), "ja_menu_obr");
+    find_map_items(needs);
 }
 
 void _menu::zozbieraj_levelky() {
     pole_lev_btns.clear();
-    auto* levs = mapa ? mapa->find("levs") : nullptr;
-    if (!levs) {
-        engine::log::error("_menu: no levelky/mapa/levs");
-        return;
-    }
+    if (!levs) return;
     // Hierarchy order, the holder itself left out.
     auto visit = [this](auto& self, engine::SceneObject& node) -> void {
         if (!node.active_in_hierarchy()) return;
@@ -223,11 +211,8 @@ void _menu::menu_prid() {
 }
 
 void _menu::menu_prid_potichu() {
-    for (const char* name : {"kapsla11", "kapsla03"}) {
-        auto* capsule = scene().find(name, true);
-        auto* body = capsule ? capsule->get_component<engine::RigidBody>() : nullptr;
-        if (body) body->set_velocity({0.5f, 0});
-    }
+    for (const auto& capsule : kapsle)
+        if (capsule) capsule->set_velocity({0.5f, 0});
     const Entrance entrances[] = {{&_menu::play1, 67, 0.5f, 0},
                                   {&_menu::mic1, 67, 1, 0},
                                   {&_menu::tit1, -121, 1.5f, 0},
@@ -334,14 +319,8 @@ void _menu::cheat_menu_odid() {
 
 namespace {
 
-void set_caption(const engine::Ref<engine::RectTransform>& panel, const char* path, const std::string& text) {
-    auto* holder = panel ? panel->object().find(path) : nullptr;
-    auto* label = holder ? holder->get_component<engine::Label>() : nullptr;
-    if (!label) {
-        engine::log::error(std::string("_menu: no label cheat_menu/") + path);
-        return;
-    }
-    label->set_text(text);
+void set_caption(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (label) label->set_text(text);
 }
 
 }  // namespace
@@ -350,13 +329,13 @@ void _menu::nastav_fps_btn() {
     const bool on = engine::SettingsStore::global().has_key(kFpsKey);
     std::string caption = "has_key(\"";
     caption.append(kFpsKey).append("\")\n= ").append(bool_text(on));
-    set_caption(cheat_menu, "ukaz_fps_btn/textik", caption);
+    set_caption(fps_caption, caption);
 }
 
 void _menu::nastav_logicko_btn() {
     std::string caption = "ukaz_logicko \n= ";
     caption.append(bool_text(_moje::ukaz_logicko));
-    set_caption(cheat_menu, "ukaz_logicko_btn/textik", caption);
+    set_caption(logicko_caption, caption);
 }
 
 void _menu::ukaz_fps_click() {

@@ -1,5 +1,6 @@
 #include "game/menu/mapa_kamera_skript.hpp"
 
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -10,8 +11,17 @@ engine::TypeInfo mapa_kamera_skript::describe() {
     return engine::describe<mapa_kamera_skript>("mapa_kamera_skript");
 }
 
+void mapa_kamera_skript::find_parts(engine::SceneNeeds& needs) {
+    camera = needs.component<engine::Camera>(&object());
+}
+
+void mapa_kamera_skript::on_first_active() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+    nastav();
+}
+
 void mapa_kamera_skript::nastav() {
-    auto* camera = get_component<engine::Camera>();
     if (!camera) return;
     const float w = float(engine::Screen::width());
     const float h = float(engine::Screen::height());

@@ -8,13 +8,20 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class Camera;
+class SceneNeeds;
+}  // namespace engine
+
 namespace game {
 
 class mapa_kamera_skript : public engine::Behaviour {
   public:
     static engine::TypeInfo describe();
 
-    void on_first_active() override { nastav(); }
+    engine::Ref<engine::Camera> camera;
+    void find_parts(engine::SceneNeeds& needs);
+    void on_first_active() override;
     void after_frame() override { nastav(); }
 
   private:

@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_loader.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/ui/notices.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -32,11 +33,14 @@ engine::TypeInfo preloader_skript::describe() {
         .field("progress_zobrazeny", &preloader_skript::progress_zobrazeny);
 }
 
+void preloader_skript::find_parts(engine::SceneNeeds& needs) {
+    bar = needs.object_with<engine::UiImage>("Canvas/bar");
+}
+
 void preloader_skript::on_first_active() {
     spustene = false;
-    auto* found = scene().find_path("Canvas/bar");
-    bar = found ? found->get_component<engine::UiImage>() : nullptr;
-    if (!bar) engine::log::error("preloader_skript: no filled image Canvas/bar");
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
 }
 
 std::string preloader_skript::nenacitane(const std::string& scene) {

@@ -18,8 +18,9 @@
 #include "engine/core/type_info.hpp"
 
 namespace engine {
+class SceneNeeds;
 class UiImage;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -37,6 +38,7 @@ class preloader_skript : public engine::Behaviour {
     float progress = 0;
     float progress_zobrazeny = 0;
 
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_frame() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/tween/tweens.hpp"
@@ -25,10 +26,18 @@ void mikrofon_skript::reset_class_state() {
     zapnuty = false;
 }
 
+void mikrofon_skript::find_parts(engine::SceneNeeds& needs) {
+    needs.component<engine::RectTransform>(&object());
+    frame = needs.component<engine::RectTransform>(needs.parent(&object()));
+}
+
+void mikrofon_skript::on_first_active() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+}
+
 void mikrofon_skript::on_drag_begin(const engine::PointerEvent&) {
     poloha_povodna = transform().position2();
-    auto* parent = object().parent();
-    auto* frame = parent ? parent->get_component<engine::RectTransform>() : nullptr;
     limits = frame ? frame->rect().max() : engine::Vec2{};
     zapnuty = true;
     if (_menu::ps_melodia) _menu::ps_melodia->fade_out2("melodia1");

@@ -9,6 +9,11 @@
 #include "engine/core/math.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class RectTransform;
+class SceneNeeds;
+}  // namespace engine
+
 namespace game {
 
 class mikrofon_skript : public engine::Behaviour {
@@ -23,6 +28,10 @@ class mikrofon_skript : public engine::Behaviour {
     // World position when the drag began.
     engine::Vec2 poloha_povodna{};
 
+    // The rectangle it stays in: its parent's.
+    engine::Ref<engine::RectTransform> frame;
+    void find_parts(engine::SceneNeeds& needs);
+    void on_first_active() override;
     void on_drag_begin(const engine::PointerEvent& event) override;
     void on_drag(const engine::PointerEvent& event) override;
     void on_drag_end(const engine::PointerEvent& event) override;

@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 
 namespace game {
@@ -15,13 +16,15 @@ engine::TypeInfo oblaky_menu_skript::describe() {
         .field("poloha_tien", &oblaky_menu_skript::poloha_tien);
 }
 
+void oblaky_menu_skript::find_parts(engine::SceneNeeds& needs) {
+    hranica_left = needs.object("hranica_oblaky1");
+    hranica_right = needs.object("hranica_oblaky2");
+    tien = needs.child(&object(), "tien");
+}
+
 void oblaky_menu_skript::on_first_active() {
-    hranica_left = scene().find("hranica_oblaky1", true);
-    hranica_right = scene().find("hranica_oblaky2", true);
-    tien = object().find("tien");
-    if (!hranica_left || !hranica_right || !tien)
-        engine::log::error(object().path() +
-                           ": a cloud needs hranica_oblaky1, hranica_oblaky2 and a child tien");
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
     if (tien) {
         poloha_tien = tien->transform().position() - transform().position();
         tien->set_active(false);

@@ -8,8 +8,9 @@
 #include "engine/core/type_info.hpp"
 
 namespace engine {
+class SceneNeeds;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +28,7 @@ class oblaky_menu_skript : public engine::Behaviour {
     engine::Vec3 poloha_tien{};
     engine::Ref<engine::SceneObject> tien;
 
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_frame() override;
 };

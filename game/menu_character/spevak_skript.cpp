@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/fixed_joint.hpp"
@@ -86,33 +87,32 @@ Vec2 spevak_skript::poloha_zakladne() const {
     return base ? base->transform().position2() : Vec2{};
 }
 
-void spevak_skript::on_first_active() {
-    jelly = get_component<engine::SoftBody>();
-    auto* base = object().parent();
-    auto find = [base](const char* path) -> engine::SceneObject* {
-        auto* found = base ? base->find(path) : nullptr;
-        if (!found) engine::log::error(std::string("spevak_skript: no ") + path + " beside the singer");
-        return found;
-    };
-    bod01 = find("ksicht/bod01");
-    jazyk = bod01 ? bod01->find("jazyk") : nullptr;
-    if (auto* tongue = jazyk ? jazyk->get_component<engine::SpriteRenderer>() : nullptr)
-        tongue->set_mask_interaction(engine::MaskInteraction::visible_inside);
-    bod02 = find("ksicht/nadbod2/bod02");
-    bod03 = find("ksicht/nadbod2/bod03");
-    auto* mouth = find("ksicht/huba/huba_teren");
-    teren = mouth ? mouth->get_component<engine::Terrain>() : nullptr;
-    maska = find("maska");
-    if (auto* own = maska ? maska->get_component<engine::SpriteRenderer>() : nullptr) own->set_enabled(false);
-    auto* gramec = find("gramec");
-    ps = gramec ? gramec->get_component<PlaySound>() : nullptr;
+void spevak_skript::find_parts(engine::SceneNeeds& needs) {
+    engine::SoftBody* body = needs.component<engine::SoftBody>(&object());
+    // The face follows ring points 1 to 16.
+    if (body && body->ring_points < 16) needs.missing("a SoftBody of at least 16 ring points");
+    // Class-wide: a check of another menu must not take over the running singer's body.
+    if (!needs.checking()) jelly = body;
+    engine::SceneObject* base = needs.parent(&object());
+    bod01 = needs.child(base, "ksicht/bod01");
+    jazyk = needs.child(bod01.get(), "jazyk");
+    bod02 = needs.child(base, "ksicht/nadbod2/bod02");
+    bod03 = needs.child(base, "ksicht/nadbod2/bod03");
+    teren = needs.child_with<engine::Terrain>(base, "ksicht/huba/huba_teren");
+    maska = needs.child(base, "maska");
+    engine::SceneObject* gramec = needs.child(base, "gramec");
+    ps = needs.component<PlaySound>(gramec);
     engine::Ref<engine::AudioSource>* voices[] = {&hlas01, &hlas02, &hlas03, &hlas04};
     const char* names[] = {"hlas01", "hlas02", "hlas03", "hlas04"};
-    for (int i = 0; i < 4; ++i) {
-        auto* channel = gramec ? gramec->find(names[i]) : nullptr;
-        *voices[i] = channel ? channel->get_component<engine::AudioSource>() : nullptr;
-        if (!*voices[i]) engine::log::error(std::string("spevak_skript: no voice gramec/") + names[i]);
-    }
+    for (int i = 0; i < 4; ++i) *voices[i] = PlaySound::needed_channel(needs, gramec, names[i]);
+}
+
+void spevak_skript::on_first_active() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+    if (auto* tongue = jazyk ? jazyk->get_component<engine::SpriteRenderer>() : nullptr)
+        tongue->set_mask_interaction(engine::MaskInteraction::visible_inside);
+    if (auto* own = maska ? maska->get_component<engine::SpriteRenderer>() : nullptr) own->set_enabled(false);
     b = bod01;
 }
 

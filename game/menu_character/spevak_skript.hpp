@@ -18,6 +18,7 @@
 namespace engine {
 class AudioSource;
 class RigidBody;
+class SceneNeeds;
 class SceneObject;
 class SoftBody;
 class TargetJoint;
@@ -83,6 +84,9 @@ class spevak_skript : public engine::Behaviour {
     float smer_poskoku = 1;
     bool poloha_dotyku_nastavena_prvy_krat = false;
 
+    // Its soft body, and beside it (under its parent, the singer's base) the face, the mouth, the mask
+    // and the four voices.
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_frame() override;
     void after_frame() override;

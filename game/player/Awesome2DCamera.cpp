@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/level/_moje.hpp"
@@ -73,6 +74,12 @@ void Awesome2DCamera::zatras_megasilno() {
     shakeAmount = 0.4f;
 }
 
+void Awesome2DCamera::find_parts(engine::SceneNeeds& needs) {
+    camera = needs.component<engine::Camera>(&object());
+    border_left_object = needs.object("border_left");
+    border_right_object = needs.object("border_right");
+}
+
 void Awesome2DCamera::on_first_active() {
     target.reset(scene().find_path("ja/SoftBody"));
     facing_offset2 = facing_offset;
@@ -84,9 +91,11 @@ void Awesome2DCamera::on_first_active() {
 
     // The borders are guides only: no camera draws their layer.
     const int hidden = engine::Layers::index("neviditelna_hladina");
-    engine::SceneObject* left = scene().find("border_left", true);
-    engine::SceneObject* right = scene().find("border_right", true);
-    if (!left || !right) return;
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+    if (!needs.met()) return;
+    engine::SceneObject* left = border_left_object.get();
+    engine::SceneObject* right = border_right_object.get();
     left->set_layer(hidden);
     right->set_layer(hidden);
     border_left = left->transform().position().x + 1;
@@ -99,7 +108,6 @@ void Awesome2DCamera::on_first_active() {
 
 void Awesome2DCamera::after_frame() {
     if (!target) return;
-    engine::Camera* camera = get_component<engine::Camera>();
     if (!camera) return;
 
     float k = 1;

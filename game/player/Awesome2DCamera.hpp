@@ -9,6 +9,11 @@
 #include "engine/core/type_info.hpp"
 #include "engine/tween/tween_desc.hpp"
 
+namespace engine {
+class Camera;
+class SceneNeeds;
+}  // namespace engine
+
 namespace game {
 
 class move_controller;
@@ -29,6 +34,9 @@ class Awesome2DCamera : public engine::Behaviour {
     float banner_zoom_koef = 1.1f;
     float b_on = 0;
     engine::Vec3 targetPos;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::SceneObject> border_left_object;
+    engine::Ref<engine::SceneObject> border_right_object;
     float border_left = 0;
     float border_right = 0;
     float border_right_zaloha = 0;
@@ -46,6 +54,8 @@ class Awesome2DCamera : public engine::Behaviour {
     void zatras_silno();
     void zatras_megasilno();
 
+    // Its camera and the level's borders "border_left" and "border_right".
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void after_frame() override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
@@ -42,19 +43,24 @@ void coin::reset_class_state() {
     cas_puk = 0;
 }
 
+void coin::find_parts(engine::SceneNeeds& needs) {
+    engine::SceneObject* sounds = needs.child(&object(), "gramec");
+    ps = PlaySound::needed(needs, sounds, {"coin"});
+    puk = PlaySound::needed_channel(needs, sounds, "puk");
+    trail = needs.component<engine::TrailRenderer>(&object());
+    particles = needs.child(&object(), "particles");
+    // Only coins spin; the star stands still.
+    if (counts_as_coin()) animator = needs.component<engine::Animator>(&object());
+}
+
 void coin::on_first_active() {
     if (auto* player = scene().find_component<move_controller>()) ja = &player->object();
-    engine::SceneObject* sounds = object().find("gramec");
-    ps = sounds ? sounds->get_component<PlaySound>() : nullptr;
-    engine::SceneObject* click = sounds ? sounds->find("puk") : nullptr;
-    puk = click ? click->get_component<engine::AudioSource>() : nullptr;
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
     pitch = 1;
-    trail = object().get_component<engine::TrailRenderer>();
     if (engine::Camera* camera = engine::Camera::main(scene())) cam_hl = &camera->object();
     // Pickups do not turn in step.
-    if (auto* animator = object().get_component<engine::Animator>())
-        animator->play("peniaz02", engine::random::value());
-    particles = object().find("particles");
+    if (animator) animator->play("peniaz02", engine::random::value());
 
     const float x = transform().position().x;
     if (counts_as_coin() && ja && x < ja->transform().position().x) {

@@ -13,7 +13,9 @@
 #include "engine/core/type_info.hpp"
 
 namespace engine {
+class Animator;
 class AudioSource;
+class SceneNeeds;
 class TrailRenderer;
 }  // namespace engine
 
@@ -39,6 +41,8 @@ class coin : public engine::Behaviour {
     engine::Ref<engine::SceneObject> ja;
     engine::Ref<engine::SceneObject> particles;
     engine::Ref<engine::AudioSource> puk;
+    // Coins only: their spin.
+    engine::Ref<engine::Animator> animator;
     // The click pitch of the last pickup, and when (game time) it was counted.
     static float pitch;
     static float cas_puk;
@@ -47,6 +51,8 @@ class coin : public engine::Behaviour {
     bool counts_as_coin() const;
     bool counts_as_star() const;
 
+    // The sounds, trail, puff and (coins) spin on its own object.
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_frame() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tweens.hpp"
@@ -23,7 +24,11 @@ engine::TypeInfo helper_skript::describe() {
 }
 
 engine::SpriteRenderer* helper_skript::sprite() const {
-    return object().get_component<engine::SpriteRenderer>();
+    return obrazok.get();
+}
+
+void helper_skript::find_parts(engine::SceneNeeds& needs) {
+    obrazok = needs.component<engine::SpriteRenderer>(&object());
 }
 
 void helper_skript::nastav_alpha(float) {
@@ -31,6 +36,8 @@ void helper_skript::nastav_alpha(float) {
 }
 
 void helper_skript::on_first_active() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
     const engine::Vec2 along = transform().right();
     const engine::Vec2 from = transform().local_position().xy();
     engine::tween::move_local(object(), from + along * 0.65f, 0.75).ease(engine::Ease::in_sine).ping_pong();

@@ -8,8 +8,9 @@
 #include "engine/core/type_info.hpp"
 
 namespace engine {
+class SceneNeeds;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -34,6 +35,8 @@ class helper_skript : public engine::Behaviour {
     // Makes the sign fully transparent (the argument is not used).
     void nastav_alpha(float a);
 
+    engine::Ref<engine::SpriteRenderer> obrazok;
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_frame() override;
 

@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/physics_materials.hpp"
@@ -161,24 +162,49 @@ void move_controller::on_first_active() {
     set_up();
 }
 
-// Each lookup may stop the set-up: a template without its face, sounds or materials leaves the
-// controller without them.
+void move_controller::find_parts(engine::SceneNeeds& needs) {
+    // The body itself is named at creation (class-wide, so a check must not touch it).
+    needs.component<engine::SoftBody>(&object());
+
+    engine::SceneObject* root = needs.parent(&object());
+    oko1 = needs.child(root, "ja_oko1/podoko1");
+    oko2 = needs.child(root, "ja_oko2/podoko2");
+    huba1 = needs.child(root, "ja_huba1/podhuba1");
+    huba2 = needs.child(root, "ja_huba2/podhuba2");
+    huba3 = needs.child(root, "ja_huba3/podhuba3");
+    zrenicka1 = needs.child(oko1.get(), "ja_zrenicka");
+    zrenicka2 = needs.child(oko2.get(), "ja_zrenicka");
+    krizik1 = needs.child(oko1.get(), "ja_krizik");
+    krizik2 = needs.child(oko2.get(), "ja_krizik");
+    vybuch_ja = needs.child(root, "vybuch_ja");
+    const char* pieces[] = {"oko1_rb", "oko2_rb", "huba_rb"};
+    for (std::size_t i = 0; i < kusy_vybuchu.size(); ++i)
+        kusy_vybuchu[i] = needs.child_with<engine::RigidBody>(vybuch_ja.get(), pieces[i]);
+
+    lad_mat = needs.require(engine::PhysicsMaterials::copy("lad_mat"), "the physics material \"lad_mat\"");
+    smirgel_mat =
+        needs.require(engine::PhysicsMaterials::copy("smirgel"), "the physics material \"smirgel\"");
+
+    engine::SceneObject* gramec = needs.child(&object(), "gramec");
+    ps = PlaySound::needed(needs, gramec, {"pop1", "pop2"});
+    suchanie = PlaySound::needed_channel(needs, gramec, "suchanie");
+    pristatie = PlaySound::needed_channel(needs, gramec, "pristatie");
+    nafuknutie = PlaySound::needed_channel(needs, gramec, "nafuknutie");
+    hit1 = PlaySound::needed_channel(needs, gramec, "hit1");
+    hit2 = PlaySound::needed_channel(needs, gramec, "hit2");
+    hit3 = PlaySound::needed_channel(needs, gramec, "hit3");
+    balon = PlaySound::needed_channel(needs, gramec, "balon");
+
+    pw = needs.child_with<engine::ParticleSystem>(root, "particles_walk");
+    particles_konfety = needs.child(root, "particles_konfety");
+    konfety = PlaySound::needed_channel(needs, gramec, "konfety");
+}
+
+// A template without its face, sounds or materials leaves the controller without its set-up.
 void move_controller::set_up() {
-    engine::SceneObject* root = object().parent();
-    if (!root) return;
-    auto child_of = [root](const char* holder, const char* child) -> engine::SceneObject* {
-        engine::SceneObject* h = root->find(holder);
-        return h ? h->find(child) : nullptr;
-    };
-    oko1.reset(child_of("ja_oko1", "podoko1"));
-    oko2.reset(child_of("ja_oko2", "podoko2"));
-    huba1.reset(child_of("ja_huba1", "podhuba1"));
-    huba2.reset(child_of("ja_huba2", "podhuba2"));
-    huba3.reset(child_of("ja_huba3", "podhuba3"));
-    if (!oko1 || !oko2 || !huba1 || !huba2 || !huba3) return;
-    zrenicka1.reset(oko1->find("ja_zrenicka"));
-    zrenicka2.reset(oko2->find("ja_zrenicka"));
-    if (!zrenicka1 || !zrenicka2) return;
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+    if (!needs.met()) return;
     uhol_zrenicka1_pov = zrenicka1->transform().rotation();
     uhol_zrenicka2_pov = zrenicka2->transform().rotation();
 
@@ -187,36 +213,12 @@ void move_controller::set_up() {
 
     awe.reset(main_camera_component<Awesome2DCamera>(scene()));
 
-    lad_mat = engine::PhysicsMaterials::copy("lad_mat");
-    if (!lad_mat) return;
-    smirgel_mat = engine::PhysicsMaterials::copy("smirgel");
-    if (!smirgel_mat) return;
     mracenie = false;
 
     cumilovia.clear();
     for (cumil_skript* c : scene().find_components<cumil_skript>(true)) cumilovia.emplace_back(c);
 
-    engine::SceneObject* gramec = object().find("gramec");
-    if (!gramec) return;
-    ps.reset(gramec->get_component<PlaySound>());
-    if (!ps) return;
-    auto source = [gramec](const char* name) -> engine::AudioSource* {
-        engine::SceneObject* channel = gramec->find(name);
-        return channel ? channel->get_component<engine::AudioSource>() : nullptr;
-    };
-    suchanie.reset(source("suchanie"));
-    pristatie.reset(source("pristatie"));
-    nafuknutie.reset(source("nafuknutie"));
-    hit1.reset(source("hit1"));
-    hit2.reset(source("hit2"));
-    hit3.reset(source("hit3"));
-    balon.reset(source("balon"));
-    if (!suchanie || !pristatie || !nafuknutie || !hit1 || !hit2 || !hit3 || !balon) return;
     hlasitost_suchanie_default = suchanie->volume();
-
-    engine::SceneObject* walk = root->find("particles_walk");
-    pw.reset(walk ? walk->get_component<engine::ParticleSystem>() : nullptr);
-    if (!pw) return;
 
     // Picture holders of the level's scenery start from a level-dependent picture.
     int level = _moje::levelka_podla_sceny();

@@ -29,9 +29,10 @@
 namespace engine {
 class AudioSource;
 class ParticleSystem;
-class RigidBody;
-class SoftBody;
 struct PhysicsMaterial;
+class RigidBody;
+class SceneNeeds;
+class SoftBody;
 }  // namespace engine
 
 namespace game {
@@ -87,6 +88,14 @@ class move_controller : public engine::Behaviour {
     engine::Ref<engine::SceneObject> oko1, oko2;
     engine::Ref<engine::SceneObject> huba1, huba2, huba3;
     engine::Ref<engine::SceneObject> zrenicka1, zrenicka2;
+    // The crosses the eyes show once burst, and the burst itself: "vybuch_ja" with the two eyes and
+    // the mouth that fly apart.
+    engine::Ref<engine::SceneObject> krizik1, krizik2;
+    engine::Ref<engine::SceneObject> vybuch_ja;
+    std::array<engine::Ref<engine::RigidBody>, 3> kusy_vybuchu;
+    // The confetti and its sound, which the level controller sets off on a win.
+    engine::Ref<engine::SceneObject> particles_konfety;
+    engine::Ref<engine::AudioSource> konfety;
     engine::Ref<Awesome2DCamera> awe;
     bool gravitacia_nastavena = false;
     bool pociatocne_nafuknutie = false;
@@ -142,6 +151,9 @@ class move_controller : public engine::Behaviour {
     void on_trigger_enter(engine::Collider& other) override;
     void on_collision_begin(const engine::Collision& collision) override;
     void on_collision_end(const engine::Collision& collision) override;
+    // Its soft body, face pieces, sounds and walking puffs in the player template, and the two
+    // physics materials it varies.
+    void find_parts(engine::SceneNeeds& needs);
 
   private:
     bool level_over() const;

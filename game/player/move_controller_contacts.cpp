@@ -214,13 +214,9 @@ void move_controller::burst(bool zmen_sortinglayer) {
     if (!jelly) return;
     for (const auto& point : jelly->points())
         if (point.body) point.body->set_simulated(false);
-    for (auto* eye : {&oko1, &oko2}) {
-        if (!*eye) continue;
-        if (engine::SceneObject* cross = (*eye)->find("ja_krizik")) cross->set_active(true);
-        if (engine::SceneObject* pupil = (*eye)->find("ja_zrenicka")) pupil->set_active(false);
-    }
-    engine::SceneObject* root = object().parent();
-    engine::SceneObject* v = root ? root->find("vybuch_ja") : nullptr;
+    for (auto* cross : {&krizik1, &krizik2}) show(*cross, true);
+    for (auto* pupil : {&zrenicka1, &zrenicka2}) show(*pupil, false);
+    engine::SceneObject* v = vybuch_ja.get();
     if (!v) return;
     if (zmen_sortinglayer) {
         const int ui = engine::Layers::index("UI");
@@ -236,19 +232,16 @@ void move_controller::burst(bool zmen_sortinglayer) {
     v->transform().set_parent(nullptr);
     v->set_active(true);
     struct Fling {
-        const char* name;
         Vec2 velocity;
         float spin;
     };
-    static const Fling kPieces[] = {{"oko1_rb", {-4.2426f, 4.2426f}, -2000},
-                                    {"oko2_rb", {4.2426f, 4.2426f}, 2000},
-                                    {"huba_rb", {0, 6}, 600}};
-    for (const Fling& piece : kPieces) {
-        engine::SceneObject* child = v->find(piece.name);
-        engine::RigidBody* body = child ? child->get_component<engine::RigidBody>() : nullptr;
+    // The eyes and the mouth, in the order of kusy_vybuchu.
+    static const Fling kPieces[] = {{{-4.2426f, 4.2426f}, -2000}, {{4.2426f, 4.2426f}, 2000}, {{0, 6}, 600}};
+    for (std::size_t i = 0; i < kusy_vybuchu.size(); ++i) {
+        engine::RigidBody* body = kusy_vybuchu[i].get();
         if (!body) continue;
-        body->set_velocity(piece.velocity);
-        body->set_angular_velocity(piece.spin);
+        body->set_velocity(kPieces[i].velocity);
+        body->set_angular_velocity(kPieces[i].spin);
     }
     if (engine::SoftBodyRenderer* mesh = jelly->mesh_renderer()) mesh->set_enabled(false);
     for (auto* part : {&oko1, &oko2, &huba1, &huba2, &huba3}) show(*part, false);

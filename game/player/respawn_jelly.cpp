@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_loader.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/core/type_registry.hpp"
 #include "game/level/_game.hpp"
@@ -30,21 +31,27 @@ void respawn_jelly::on_create() {
     respawnuj();
 }
 
+void respawn_jelly::find_parts(engine::SceneNeeds& needs) {
+    const auto checkpoints = needs.tagged("Respawn");
+    respawny.assign(checkpoints.begin(), checkpoints.end());
+    needs.instantiates("ja");
+}
+
 void respawn_jelly::respawnuj() {
     if (totalny_restart_levelky) {
         totalny_restart_levelky = false;
         move_controller::poloha_max_x = -99999;
     }
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+    if (!needs.met()) return;
     const float reached = move_controller::poloha_max_x;
-    auto checkpoints = scene().find_all_with_tag("Respawn");
+    std::vector<engine::SceneObject*> checkpoints;
+    for (const auto& checkpoint : respawny) checkpoints.push_back(checkpoint.get());
     std::stable_sort(checkpoints.begin(), checkpoints.end(), [reached](auto* a, auto* b) {
         return a->transform().position().x - reached < b->transform().position().x - reached;
     });
     respawny.assign(checkpoints.begin(), checkpoints.end());
-    if (checkpoints.empty()) {
-        engine::log::error("respawn_jelly: no checkpoint tagged Respawn, no player");
-        return;
-    }
     najblizsi_respawn = checkpoints.front();
     float best = 1e8f;
     for (engine::SceneObject* checkpoint : checkpoints) {

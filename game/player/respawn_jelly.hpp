@@ -13,6 +13,10 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class SceneNeeds;
+}
+
 namespace game {
 
 class respawn_jelly : public engine::Behaviour {
@@ -34,6 +38,9 @@ class respawn_jelly : public engine::Behaviour {
     // The current soft body's scene object, refreshed every frame.
     engine::Ref<engine::SceneObject> ja;
 
+    // The checkpoints, and the player template "ja" (a check places one, so the player's own
+    // classes are checked with the level).
+    void find_parts(engine::SceneNeeds& needs);
     void respawnuj();
 
     void on_create() override;

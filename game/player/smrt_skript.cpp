@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
@@ -22,8 +23,13 @@ engine::TypeInfo smrt_skript::describe() {
         .field("hore_brucho", &smrt_skript::hore_brucho);
 }
 
+void smrt_skript::find_parts(engine::SceneNeeds& needs) {
+    awe = needs.require(scene().find_component<Awesome2DCamera>(true), "an Awesome2DCamera in the scene");
+}
+
 void smrt_skript::on_first_active() {
-    awe = scene().find_component<Awesome2DCamera>();
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
 }
 
 void smrt_skript::on_trigger_enter(engine::Collider& other) {

@@ -9,6 +9,10 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class SceneNeeds;
+}
+
 namespace game {
 
 class Awesome2DCamera;
@@ -31,6 +35,7 @@ class smrt_skript : public engine::Behaviour {
     // True when go's parent is a strand ("sopel") that already holds an impaled piece.
     bool sopel_napichnuty(engine::SceneObject* go);
 
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_trigger_enter(engine::Collider& other) override;
     void on_collision_begin(const engine::Collision& collision) override;

@@ -1,5 +1,6 @@
 #include "game/player/sopel_skript.hpp"
 
+#include "engine/core/scene_needs.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/shapes/terrain.hpp"
 
@@ -18,16 +19,17 @@ engine::TypeInfo sopel_skript::describe() {
         .field("delta_original", &S::delta_original);
 }
 
-void sopel_skript::on_first_active() {
+void sopel_skript::find_parts(engine::SceneNeeds& needs) {
     engine::Ref<engine::RigidBody>* bodies[] = {&rb1, &rb2, &rb3, &rb4};
     const char* names[] = {"kolajder1", "kolajder2", "kolajder3", "kolajder4"};
-    for (int i = 0; i < 4; ++i) {
-        engine::SceneObject* child = object().find(names[i]);
-        bodies[i]->reset(child ? child->get_component<engine::RigidBody>() : nullptr);
-        if (!*bodies[i]) return;
-    }
-    teren.reset(get_component<engine::Terrain>());
-    if (!teren) return;
+    for (int i = 0; i < 4; ++i) *bodies[i] = needs.child_with<engine::RigidBody>(&object(), names[i]);
+    teren = needs.component<engine::Terrain>(&object());
+}
+
+void sopel_skript::on_first_active() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+    if (!needs.met()) return;
     polohy.assign(3, engine::Vec2{});
     delta_original = delta;
     rb1->set_velocity((rb1->position() - rb2->position()) * 30);

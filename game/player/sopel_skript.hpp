@@ -10,6 +10,7 @@
 
 namespace engine {
 class RigidBody;
+class SceneNeeds;
 class Terrain;
 }  // namespace engine
 
@@ -26,6 +27,7 @@ class sopel_skript : public engine::Behaviour {
     float delta_original = 0;
 
     // Finds the bodies and the shape and flings the free end outward along the strand.
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void after_frame() override;
 };

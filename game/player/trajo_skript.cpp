@@ -1,6 +1,7 @@
 #include "game/player/trajo_skript.hpp"
 
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/shapes/terrain.hpp"
 #include "game/player/move_controller.hpp"
@@ -11,13 +12,18 @@ engine::TypeInfo trajo_skript::describe() {
     return engine::describe<trajo_skript>("trajo_skript").field("min_vzd", &trajo_skript::min_vzd);
 }
 
+void trajo_skript::find_parts(engine::SceneNeeds& needs) {
+    teren = needs.component<engine::Terrain>(&object());
+}
+
 void trajo_skript::on_first_active() {
     if (object().name() != "trajo") {
         set_enabled(false);
         return;
     }
     if (auto* player = scene().find_component<move_controller>()) ja = &player->object();
-    teren = object().get_component<engine::Terrain>();
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
     if (!teren) return;
     teren->clear_points();
     pridaj_bod();

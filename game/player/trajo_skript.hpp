@@ -6,8 +6,9 @@
 #include "engine/core/type_info.hpp"
 
 namespace engine {
+class SceneNeeds;
 class Terrain;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -21,6 +22,7 @@ class trajo_skript : public engine::Behaviour {
 
     void pridaj_bod();
 
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_frame() override;
 };

@@ -1,6 +1,7 @@
 #include "game/player/znovuzrodenie_skript.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -14,14 +15,21 @@ engine::TypeInfo znovuzrodenie_skript::describe() {
         .field("nahodny_moment", &znovuzrodenie_skript::nahodny_moment);
 }
 
+void znovuzrodenie_skript::find_parts(engine::SceneNeeds& needs) {
+    if (needs.setting(bool(target), "target"))
+        target_body = needs.component<engine::RigidBody>(&target->object());
+}
+
 void znovuzrodenie_skript::on_first_active() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
     if (!target) return;
     poloha = target->object().transform().position2();
     vykonaj_impulz();
 }
 
 void znovuzrodenie_skript::vykonaj_impulz() {
-    auto* body = target ? target->object().get_component<engine::RigidBody>() : nullptr;
+    engine::RigidBody* body = target_body.get();
     if (!body) return;
     if (nahodny_impulz != 0) body->set_velocity({engine::random::range(-nahodny_impulz, nahodny_impulz), 0});
     if (nahodny_moment != 0)
@@ -31,7 +39,7 @@ void znovuzrodenie_skript::vykonaj_impulz() {
 void znovuzrodenie_skript::on_trigger_enter(engine::Collider& other) {
     if (!target || &other.object() != &target->object()) return;
     target->object().transform().set_position(engine::Vec3{poloha.x, poloha.y, 0});
-    if (auto* body = target->object().get_component<engine::RigidBody>()) {
+    if (engine::RigidBody* body = target_body.get()) {
         body->set_velocity({0, 0});
         body->set_angular_velocity(0);
     }

@@ -7,7 +7,9 @@
 
 namespace engine {
 class Collider;
-}
+class RigidBody;
+class SceneNeeds;
+}  // namespace engine
 
 namespace game {
 
@@ -24,6 +26,9 @@ class znovuzrodenie_skript : public engine::Behaviour {
 
     void vykonaj_impulz();
 
+    // The body of the target's object, which the impulses push.
+    engine::Ref<engine::RigidBody> target_body;
+    void find_parts(engine::SceneNeeds& needs);
     void on_first_active() override;
     void on_trigger_enter(engine::Collider& other) override;
 };

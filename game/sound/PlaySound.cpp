@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/tween/tweens.hpp"
@@ -32,6 +33,23 @@ engine::AudioSource* PlaySound::channel(const std::string& str) {
             if (auto* source = child->object().get_component<engine::AudioSource>()) return source;
     engine::log::error("PlaySound '" + object().path() + "' has no channel '" + str + "'");
     return nullptr;
+}
+
+PlaySound* PlaySound::needed(engine::SceneNeeds& needs, const engine::SceneObject* holder,
+                             std::initializer_list<const char*> channels) {
+    PlaySound* player = needs.component<PlaySound>(holder);
+    for (const char* name : channels) needed_channel(needs, holder, name);
+    return player;
+}
+
+engine::AudioSource* PlaySound::needed_channel(engine::SceneNeeds& needs, const engine::SceneObject* holder,
+                                               std::string_view name) {
+    if (!holder) return nullptr;
+    const engine::SceneObject* channel = holder->find(name);
+    auto* source = channel ? channel->get_component<engine::AudioSource>() : nullptr;
+    if (!source)
+        needs.missing("the sound channel \"" + std::string(name) + "\" on \"" + holder->path() + "\"");
+    return source;
 }
 
 void PlaySound::zahraj(const std::string& str) {

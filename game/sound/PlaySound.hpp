@@ -7,14 +7,17 @@
 // Fades are tweens attached to the channel's object; they run in scaled time, so a paused game holds
 // them, and on a player kept alive across scene loads they continue through the switch. The first
 // fade of a channel remembers its volume (default_volume_skript) and every fade ends there.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace engine {
 class AudioSource;
-}
+class SceneNeeds;
+}  // namespace engine
 
 namespace game {
 
@@ -41,6 +44,13 @@ class PlaySound : public engine::Behaviour {
 
     // The channel's audio source, or nullptr (logged) when the player has no such channel.
     engine::AudioSource* channel(const std::string& str);
+
+    // Scene lookups of the classes that play sounds: the sound player on `holder` with each of
+    // `channels`, and one channel's audio source below `holder`.
+    static PlaySound* needed(engine::SceneNeeds& needs, const engine::SceneObject* holder,
+                             std::initializer_list<const char*> channels);
+    static engine::AudioSource* needed_channel(engine::SceneNeeds& needs, const engine::SceneObject* holder,
+                                               std::string_view name);
 
   private:
     void fade(const std::string& str, double duration);

@@ -1,8 +1,7 @@
 #include "game/sound/player_prefs.hpp"
 
 #include "engine/audio/audio_device.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/menu/_menu.hpp"
@@ -27,7 +26,14 @@ void player_prefs::reset_class_state() {
     sound_fx_volume = 0;
 }
 
+void player_prefs::find_parts(engine::SceneNeeds& needs) {
+    music_toggle = needs.object_with<prepni_button>("music_toggle");
+    sound_fx_toggle = needs.object_with<prepni_button>("sound_fx_toggle");
+}
+
 void player_prefs::on_first_active() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
     auto& store = engine::SettingsStore::global();
     if (!store.has_key("music_volume")) {
         store.set_int("music_volume", music_volume);
@@ -46,15 +52,11 @@ void player_prefs::nacitaj() {
 
 void player_prefs::nastav_tlacidla_zvuku() {
     nacitaj();
-    for (auto [name, setting] :
-         {std::pair{"music_toggle", music_volume}, std::pair{"sound_fx_toggle", sound_fx_volume}}) {
-        engine::SceneObject* toggle = scene().find(name);
-        if (!toggle) {
-            engine::log::error(std::string("player_prefs: no active '") + name + "' in the scene");
-            continue;
-        }
-        if (auto* button = toggle->get_component<prepni_button>()) button->zapnuty = setting == kOn;
-        prepni_button::show_state(*toggle, setting == kOn);
+    for (auto [toggle, setting] :
+         {std::pair{music_toggle.get(), music_volume}, std::pair{sound_fx_toggle.get(), sound_fx_volume}}) {
+        if (!toggle) continue;
+        toggle->zapnuty = setting == kOn;
+        toggle->show_state(setting == kOn);
     }
     auto& mixer = engine::AudioDevice::current().mixer();
     mixer.set_float("music_volume", _menu::zmena_decibelov_music + float(music_volume));

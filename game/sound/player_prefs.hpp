@@ -5,12 +5,18 @@
 // on the toggles "music_toggle" and "sound_fx_toggle" (child "obr1" when on, "obr2" when off) and
 // sets the mixer's two parameters, plus the fixed offsets of _menu.
 //
-// Callbacks: on_first_active stores the defaults on a first run and applies the settings; the two
-// toggles must exist and be active by then.
+// Callbacks: on_first_active finds the toggles, stores the defaults on a first run and applies the
+// settings.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class SceneNeeds;
+}
+
 namespace game {
+
+class prepni_button;
 
 class player_prefs : public engine::Behaviour {
   public:
@@ -28,6 +34,11 @@ class player_prefs : public engine::Behaviour {
     void nacitaj();
     // Reads the settings again, sets the toggles' look and state and both mixer parameters.
     void nastav_tlacidla_zvuku();
+
+    // The two toggles.
+    engine::Ref<prepni_button> music_toggle;
+    engine::Ref<prepni_button> sound_fx_toggle;
+    void find_parts(engine::SceneNeeds& needs);
 
     void on_first_active() override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/menu/_menu.hpp"
@@ -19,13 +20,20 @@ engine::TypeInfo prepni_button::describe() {
         .operation("uloz_nastavenie_zvuku", &prepni_button::uloz_nastavenie_zvuku);
 }
 
-void prepni_button::on_first_active() {
-    pp = scene().find_component<player_prefs>();
+void prepni_button::find_parts(engine::SceneNeeds& needs) {
+    pp = needs.require(scene().find_component<player_prefs>(true), "a player_prefs in the scene");
+    obr1 = needs.child(&object(), "obr1");
+    obr2 = needs.child(&object(), "obr2");
 }
 
-void prepni_button::show_state(engine::SceneObject& toggle, bool on) {
-    if (auto* first = toggle.find("obr1")) first->set_active(on);
-    if (auto* second = toggle.find("obr2")) second->set_active(!on);
+void prepni_button::on_create() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+}
+
+void prepni_button::show_state(bool on) {
+    if (obr1) obr1->set_active(on);
+    if (obr2) obr2->set_active(!on);
 }
 
 void prepni_button::prepni() {
@@ -49,7 +57,7 @@ void prepni_button::nastav_tlacidla_zvuku() {
     }
     engine::AudioDevice::current().mixer().set_float(parameter,
                                                      zapnuty ? on_offset : float(player_prefs::kOff));
-    show_state(object(), zapnuty);
+    show_state(zapnuty);
     engine::SettingsStore::global().set_int(parameter, zapnuty ? player_prefs::kOn : player_prefs::kOff);
 }
 

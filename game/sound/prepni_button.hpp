@@ -6,6 +6,10 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class SceneNeeds;
+}
+
 namespace game {
 
 class player_prefs;
@@ -16,8 +20,10 @@ class prepni_button : public engine::Behaviour {
 
     engine::Ref<engine::SceneObject> myFirstImage;
     engine::Ref<engine::SceneObject> mySecondImage;
-    // The loader on the main camera's object, found when first active.
+    // The scene's settings loader, and the pictures shown when on and when off.
     engine::Ref<player_prefs> pp;
+    engine::Ref<engine::SceneObject> obr1;
+    engine::Ref<engine::SceneObject> obr2;
     // True: sound on.
     bool zapnuty = true;
 
@@ -26,9 +32,12 @@ class prepni_button : public engine::Behaviour {
     void uloz_nastavenie_zvuku();
 
     // Child "obr1" active when on, "obr2" when off.
-    static void show_state(engine::SceneObject& toggle, bool on);
+    void show_state(bool on);
 
-    void on_first_active() override;
+    // Found as the scene is made, so that the loader can show the settings on every toggle in its own
+    // first frame.
+    void find_parts(engine::SceneNeeds& needs);
+    void on_create() override;
 };
 
 }  // namespace game

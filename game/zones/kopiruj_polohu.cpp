@@ -1,5 +1,6 @@
 #include "game/zones/kopiruj_polohu.hpp"
 
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/scene_object.hpp"
 
 namespace game {
@@ -8,6 +9,15 @@ engine::TypeInfo kopiruj_polohu::describe() {
     return engine::describe<kopiruj_polohu>("kopiruj_polohu")
         .field("target", &kopiruj_polohu::target)
         .field("offset", &kopiruj_polohu::offset);
+}
+
+void kopiruj_polohu::find_parts(engine::SceneNeeds& needs) {
+    needs.setting(bool(target), "target");
+}
+
+void kopiruj_polohu::on_first_active() {
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
 }
 
 void kopiruj_polohu::on_physics_step() {

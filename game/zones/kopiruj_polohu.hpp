@@ -6,6 +6,10 @@
 #include "engine/core/math.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class SceneNeeds;
+}
+
 namespace game {
 
 class kopiruj_polohu : public engine::Behaviour {
@@ -15,6 +19,9 @@ class kopiruj_polohu : public engine::Behaviour {
     engine::Ref<engine::SceneObject> target;
     engine::Vec2 offset;
 
+    // The target is a setting the scene must make.
+    void find_parts(engine::SceneNeeds& needs);
+    void on_first_active() override;
     void on_physics_step() override;
 };
 
