@@ -286,8 +286,10 @@ void move_controller::on_physics_step() {
 
     if (!pociatocne_nafuknutie)
         set_up_body();
-    else if (centrum_rb)
+    else if (centrum_rb) {
+        platform.carry(*jelly, dt);
         rychlost = centrum_rb->velocity();
+    }
 
     play_balloon_squeak(dt);
     play_rubbing(dt);
@@ -298,8 +300,10 @@ void move_controller::on_physics_step() {
     if (pocet_dotykov == 0 || nafuknuty) spomalenie_letu = 0.5f;
 
     const engine::Transform& body = jelly->transform();
-    const float u = engine::dot(rychlost, body.right());
-    const float w = engine::dot(rychlost, body.up());
+    // The drive's limits hold on a moving platform as on still ground.
+    const engine::Vec2 own = rychlost - platform.velocity();
+    const float u = engine::dot(own, body.right());
+    const float w = engine::dot(own, body.up());
 
     if ((move_x > 0 && u < max_rychlost * spomalenie_letu) ||
         (move_x < 0 && u > -max_rychlost * spomalenie_letu))
