@@ -17,6 +17,12 @@
 #include "game/menu_character/mikrofon_skript.hpp"
 #include "game/menu_character/oblaky_menu_skript.hpp"
 #include "game/menu_character/spevak_skript.hpp"
+#include "game/movers/nastav_pseudorychlost.hpp"
+#include "game/movers/nastav_rychlost.hpp"
+#include "game/movers/pohyb_trajektoria01.hpp"
+#include "game/movers/pohyb_trajektoria02.hpp"
+#include "game/movers/posuvac_skript.hpp"
+#include "game/movers/vytah_skript.hpp"
 #include "game/player/Awesome2DCamera.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/cumil_skript.hpp"
@@ -75,6 +81,13 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<mapa_kamera_skript>();
     registry.add<spevak_skript>();
     registry.add<mikrofon_skript>();
+    // Path movers, elevators and pushers.
+    registry.add<pohyb_trajektoria01>();
+    registry.add<pohyb_trajektoria02>();
+    registry.add<nastav_rychlost>();
+    registry.add<nastav_pseudorychlost>();
+    registry.add<vytah_skript>();
+    registry.add<posuvac_skript>();
 }
 
 }  // namespace game
