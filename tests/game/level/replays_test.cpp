@@ -30,7 +30,8 @@ TEST_P(LevelReplays, FinishTheLevelWithTheStarWithoutADeath) {
     EXPECT_GE(outcome.score, 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Goal, LevelReplays, ::testing::Values("level001_goal.json", "level002_goal.json"),
+INSTANTIATE_TEST_SUITE_P(Goal, LevelReplays,
+                         ::testing::Values("level001_goal.json", "level002_goal.json", "level006_goal.json"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));
