@@ -24,7 +24,7 @@ struct Options {
     int soak_seed = -1;      // >= 0: a seeded random player drives the game (scripts/soak)
     std::string overview;    // the whole level as one PNG, instead of playing
     int overview_width = 8192;
-    std::string check;       // a scene to check for unmet needs instead of playing
+    std::string check;  // a scene to check for unmet needs instead of playing
 };
 
 // Returns the options, or an error message for a bad command line.
