@@ -31,10 +31,16 @@
 #include "game/movers/kamen2_skript.hpp"
 #include "game/movers/kamen_skript.hpp"
 #include "game/movers/nahodna_rotacia.hpp"
+#include "game/movers/nastav_pseudorychlost.hpp"
+#include "game/movers/nastav_rychlost.hpp"
 #include "game/movers/pohyb_kocky_skript.hpp"
+#include "game/movers/pohyb_trajektoria01.hpp"
+#include "game/movers/pohyb_trajektoria02.hpp"
 #include "game/movers/postupna_rotacia.hpp"
+#include "game/movers/posuvac_skript.hpp"
 #include "game/movers/preklapacka_skript.hpp"
 #include "game/movers/pseudokladka_skript.hpp"
+#include "game/movers/vytah_skript.hpp"
 #include "game/player/Awesome2DCamera.hpp"
 #include "game/player/checkpoint_flag.hpp"
 #include "game/player/coin.hpp"
@@ -147,6 +153,13 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<vypinac_paka_skript04>();
     registry.add<vypinac_paka_skript05>();
     registry.add<vypinac_paka_skript06>();
+    // Path movers, elevators and pushers.
+    registry.add<pohyb_trajektoria01>();
+    registry.add<pohyb_trajektoria02>();
+    registry.add<nastav_rychlost>();
+    registry.add<nastav_pseudorychlost>();
+    registry.add<vytah_skript>();
+    registry.add<posuvac_skript>();
 }
 
 }  // namespace game

@@ -365,18 +365,47 @@ void RigidBody::teleport_to_transform() {
     synced_revision_ = transform().revision();
 }
 
-// The transform's new pose is where the body travels within this step; a move_position or
-// move_rotation asked for in code wins over it. Only what the hand changed moves, so a dynamic body
-// that is only carried along keeps turning by itself.
-void RigidBody::move_to_transform() {
+// The transform's new pose, for a body marked to move kinematically, is where the body travels
+// within this step; a move_position or move_rotation asked for in code wins over it. Only what the
+// hand changed moves, so a dynamic body that is only carried along keeps turning by itself.
+RigidBody::PlannedMove RigidBody::planned_move() const {
+    PlannedMove move{has_move_position_, has_move_rotation_, move_position_target_, move_rotation_target_};
+    if (!move_kinematically_ || transform().revision() == synced_revision_) return move;
     const Vec2 position = transform().position2();
-    if (!has_move_position_ && position != written_position_) move_position(position);
-    const float angle = transform().rotation() * kDegToRad;
-    if (!has_move_rotation_ && std::abs(angle_towards(written_angle_, angle)) > 1e-6f) {
-        has_move_rotation_ = true;
-        move_rotation_target_ = angle;
+    if (!move.moves_position && position != written_position_) {
+        move.moves_position = true;
+        move.position = position;
     }
+    const float angle = transform().rotation() * kDegToRad;
+    if (!move.moves_rotation && std::abs(angle_towards(written_angle_, angle)) > 1e-6f) {
+        move.moves_rotation = true;
+        move.angle = angle;
+    }
+    return move;
+}
+
+void RigidBody::move_to_transform() {
+    const PlannedMove move = planned_move();
+    has_move_position_ = move.moves_position;
+    move_position_target_ = move.position;
+    has_move_rotation_ = move.moves_rotation;
+    move_rotation_target_ = move.angle;
     synced_revision_ = transform().revision();
+}
+
+Vec2 RigidBody::coming_velocity_at(Vec2 world_point, float dt) const {
+    if (!body_ || !body_->IsEnabled() || dt <= 0) return {};
+    const PlannedMove move = planned_move();
+    const Vec2 centre = to_vec2(body_->GetWorldCenter());
+    Vec2 v = to_vec2(body_->GetLinearVelocity());
+    float w = body_->GetAngularVelocity();
+    if (move.moves_position) v = (move.position - to_vec2(body_->GetPosition())) / dt;
+    if (move.moves_rotation) w = angle_towards(body_->GetAngle(), move.angle) / dt;
+    if (constraints_ & kFreezePositionX) v.x = 0;
+    if (constraints_ & kFreezePositionY) v.y = 0;
+    if (constraints_ & kFreezeRotation) w = 0;
+    const Vec2 arm = world_point - centre;
+    return v + Vec2{-w * arm.y, w * arm.x};
 }
 
 void RigidBody::before_step(float dt) {

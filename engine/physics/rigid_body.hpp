@@ -118,6 +118,10 @@ class RigidBody : public Component {
     // Off by default: moved that way over a long distance, the body would sweep everything on its way.
     bool moves_kinematically() const { return move_kinematically_; }
     void set_move_kinematically(bool on) { move_kinematically_ = on; }
+    // The velocity at a world point that the coming step of `dt` gives the body: its kinematic move
+    // (asked for, or a marked hand move) where it has one, else its own velocity, without the frozen
+    // components. What stands on a platform can ride it at exactly this speed.
+    Vec2 coming_velocity_at(Vec2 world_point, float dt) const;
 
     void on_create() override;
     void on_enable() override;
@@ -144,6 +148,14 @@ class RigidBody : public Component {
     void apply_constraint_flags();
     void teleport_to_transform();
     void move_to_transform();
+    // Where the coming step's kinematic move takes the body (position, angle in radians), if anywhere.
+    struct PlannedMove {
+        bool moves_position = false;
+        bool moves_rotation = false;
+        Vec2 position;
+        float angle = 0;
+    };
+    PlannedMove planned_move() const;
     void attach_colliders_below();
     void release_attachments(bool deliver_ends);
 

@@ -202,6 +202,11 @@ void SoftBody::forward_collision_begin(const Collision& collision) {
     for_each_listener([&](Behaviour& b) { b.on_collision_begin(collision); });
 }
 
+void SoftBody::forward_collision_stay(const Collision& collision) {
+    if (is_own_point(collision.other_collider)) return;
+    for_each_listener([&](Behaviour& b) { b.on_collision_stay(collision); });
+}
+
 void SoftBody::forward_collision_end(const Collision& collision) {
     if (is_own_point(collision.other_collider)) return;
     for_each_listener([&](Behaviour& b) { b.on_collision_end(collision); });

@@ -13,7 +13,7 @@
 // its collider. The ring collides with the centre (a core that keeps a heavy load from pushing the
 // ring through it) and with ring points it is not joined to, never with its neighbours.
 // Contacts of the points with anything but the soft body's own points are forwarded to the active
-// behaviours on the soft body's object: trigger enter (the other collider), collision begin and end
+// behaviours on the soft body's object: trigger enter (the other collider), collision begin, stay and end
 // (the collision as the point heard it).
 // Drawn by the SoftBodyRenderer on the same object (added when missing).
 #include <string>
@@ -81,6 +81,7 @@ class SoftBody : public Behaviour, public SoftBodySettings {
     // --- called by the point relays ---
     void forward_trigger_enter(Collider& other);
     void forward_collision_begin(const Collision& collision);
+    void forward_collision_stay(const Collision& collision);
     void forward_collision_end(const Collision& collision);
 
   private:

@@ -18,6 +18,10 @@ void SoftBodyPointRelay::on_collision_begin(const Collision& collision) {
     if (owner) owner->forward_collision_begin(collision);
 }
 
+void SoftBodyPointRelay::on_collision_stay(const Collision& collision) {
+    if (owner) owner->forward_collision_stay(collision);
+}
+
 void SoftBodyPointRelay::on_collision_end(const Collision& collision) {
     if (owner) owner->forward_collision_end(collision);
 }

@@ -15,6 +15,7 @@ class SoftBodyPointRelay : public Behaviour {
 
     void on_trigger_enter(Collider& other) override;
     void on_collision_begin(const Collision& collision) override;
+    void on_collision_stay(const Collision& collision) override;
     void on_collision_end(const Collision& collision) override;
 };
 

@@ -163,7 +163,7 @@ void move_controller::on_first_active() {
 }
 
 void move_controller::find_parts(engine::SceneNeeds& needs) {
-    // The body itself is named at creation; here it is only required.
+    // The body itself is named at creation (class-wide, so a check must not touch it).
     needs.component<engine::SoftBody>(&object());
 
     engine::SceneObject* root = needs.parent(&object());
@@ -282,8 +282,10 @@ void move_controller::on_physics_step() {
 
     if (!pociatocne_nafuknutie)
         set_up_body();
-    else if (centrum_rb)
+    else if (centrum_rb) {
+        platform.carry(*jelly, dt);
         rychlost = centrum_rb->velocity();
+    }
 
     play_balloon_squeak(dt);
     play_rubbing(dt);
@@ -294,8 +296,10 @@ void move_controller::on_physics_step() {
     if (pocet_dotykov == 0 || nafuknuty) spomalenie_letu = 0.5f;
 
     const engine::Transform& body = jelly->transform();
-    const float u = engine::dot(rychlost, body.right());
-    const float w = engine::dot(rychlost, body.up());
+    // The drive's limits hold on a moving platform as on still ground.
+    const engine::Vec2 own = rychlost - platform.velocity();
+    const float u = engine::dot(own, body.right());
+    const float w = engine::dot(own, body.up());
 
     if ((move_x > 0 && u < max_rychlost * spomalenie_letu) ||
         (move_x < 0 && u > -max_rychlost * spomalenie_letu))

@@ -11,8 +11,9 @@
 //                    missing part (the template must hold them all).
 //   on_frame         input merge, walking dust, furthest x, jump, inflation rules, gravity flip, stuck
 //                    repair, staring. Nothing once the level is won or failed.
-//   on_physics_step  first step: the central point's set-up, friction and normal size; then sounds, drive,
-//                    press-down, face placement, airborne clocks, righting. Nothing once the level ended.
+//   on_physics_step  first step: the central point's set-up, friction and normal size; then the ride on
+//                    a moving platform, sounds, drive (relative to that platform), press-down, face
+//                    placement, airborne clocks, righting. Nothing once the level ended.
 //   contacts         forwarded by the soft body from its points, one per point and collider pair; they
 //                    arrive after the physics step that made them.
 // Units: world units, seconds, degrees counter-clockwise.
@@ -25,6 +26,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/type_info_fwd.hpp"
 #include "engine/tween/tween_desc.hpp"
+#include "game/player/ground_carry.hpp"
 
 namespace engine {
 class AudioSource;
@@ -121,6 +123,8 @@ class move_controller : public engine::Behaviour {
     engine::Ref<engine::RigidBody> balon_element;
     engine::Ref<engine::ParticleSystem> pw;
     float gama = 0, gama1 = 0, gama2 = 0;
+    // The moving platform the blob stands on, which carries it.
+    GroundCarry platform;
 
     // --- operations ---
     void vytvor_pw();
@@ -150,6 +154,7 @@ class move_controller : public engine::Behaviour {
     void on_physics_step() override;
     void on_trigger_enter(engine::Collider& other) override;
     void on_collision_begin(const engine::Collision& collision) override;
+    void on_collision_stay(const engine::Collision& collision) override;
     void on_collision_end(const engine::Collision& collision) override;
     // Its soft body, face pieces, sounds and walking puffs in the player template, and the two
     // physics materials it varies.
@@ -174,6 +179,7 @@ class move_controller : public engine::Behaviour {
     void landing_sounds(const engine::Collision& collision);
     void hit_surface_sound(const engine::Collision& collision);
     void count_contact(const engine::Collision& collision, int delta);
+    void note_platform(const engine::Collision& collision);
     void tilt_onto(const engine::Collision& collision);
     void burst(bool zmen_sortinglayer);
     void stop_rubbing();

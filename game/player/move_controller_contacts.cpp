@@ -62,6 +62,16 @@ void move_controller::on_collision_begin(const engine::Collision& collision) {
     hit_surface_sound(collision);
     count_contact(collision, +1);
     tilt_onto(collision);
+    note_platform(collision);
+}
+
+void move_controller::on_collision_stay(const engine::Collision& collision) {
+    note_platform(collision);
+}
+
+void move_controller::note_platform(const engine::Collision& collision) {
+    if (!centrum_rb) return;
+    platform.note(collision, {0, centrum_rb->gravity_scale() >= 0 ? 1.0f : -1.0f});
 }
 
 void move_controller::on_collision_end(const engine::Collision& collision) {

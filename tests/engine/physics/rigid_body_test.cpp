@@ -110,6 +110,33 @@ TEST_F(PhysicsTest, KinematicMoveReachesItsPoseWithinTheStepAndPushes) {
     EXPECT_GT(crate.transform().position2().x, 1.5f);  // shoved along, not tunnelled through
 }
 
+// What a rider asks before the step: the hand move of a marked body, a move asked for, or its own
+// velocity, turning included, and what the step then does.
+TEST_F(PhysicsTest, ComingVelocityIsWhatTheNextStepGivesTheBody) {
+    SceneObject& platform = object_at("platform", {0, 0});
+    RigidBody& k = body(platform, BodyType::kinematic);
+    k.set_move_kinematically(true);
+    platform.add_component<BoxCollider>();
+    steps(1);
+    EXPECT_EQ(k.coming_velocity_at({2, 0}, 0.02f), Vec2{});
+
+    platform.transform().set_position(Vec2{0.1f, 0});
+    platform.transform().set_rotation(1);  // 1 degree this step: 50 deg/s
+    const Vec2 at_side = k.coming_velocity_at({2, 0}, 0.02f);
+    EXPECT_NEAR(at_side.x, 5, 1e-3f);
+    EXPECT_NEAR(at_side.y, 50 * kDegToRad * 2, 1e-3f);
+    steps(1);
+    EXPECT_EQ(k.coming_velocity_at({2, 0}, 0.02f), Vec2{}) << "back to its own, still";
+
+    k.move_position({0, 0.2f});
+    EXPECT_NEAR(k.coming_velocity_at({0, 0}, 0.02f).x, -5, 1e-3f);
+    EXPECT_NEAR(k.coming_velocity_at({0, 0}, 0.02f).y, 10, 1e-3f);
+    steps(1);
+    k.set_velocity({3, 0});
+    k.set_constraints(kFreezePositionX);
+    EXPECT_EQ(k.coming_velocity_at({0, 0}, 0.02f), Vec2{}) << "frozen along x";
+}
+
 // A platform moved by hand, speeding up gently to 1 unit/s, with a crate resting on it.
 TEST_F(PhysicsTest, WhatStandsOnABodyMovedKinematicallyByHandRidesAlong) {
     for (bool kinematic_moves : {true, false}) {
