@@ -17,6 +17,13 @@ namespace {
 class Replays : public test_support::ReplayRunTest {};
 
 class LevelReplays : public test_support::ReplayRunTest, public ::testing::WithParamInterface<const char*> {};
+class DeathReplays : public test_support::ReplayRunTest, public ::testing::WithParamInterface<const char*> {};
+
+// A replay's file name without ".json".
+std::string replay_test_name(const ::testing::TestParamInfo<const char*>& info) {
+    const std::string name = info.param;
+    return name.substr(0, name.find('.'));
+}
 
 }  // namespace
 
@@ -32,18 +39,19 @@ TEST_P(LevelReplays, FinishTheLevelWithTheStarWithoutADeath) {
 
 INSTANTIATE_TEST_SUITE_P(Goal, LevelReplays,
                          ::testing::Values("level001_goal.json", "level002_goal.json", "level006_goal.json"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             return name.substr(0, name.find('.'));
-                         });
+                         replay_test_name);
 
-TEST_F(Replays, ADeathOnSpikesRestartsAtTheCheckpointWithTheBankedScoreAndTheLevelIsStillFinished) {
-    const ReplayOutcome outcome = play_replay(test_support::replay_file("level002_death.json"));
+// Level 2 dies on its spikes, level 6 in the pit its one-time ride crosses.
+TEST_P(DeathReplays, ADeathRestartsAtTheCheckpointWithTheBankedScoreAndTheLevelIsStillFinished) {
+    const ReplayOutcome outcome = play_replay(test_support::replay_file(GetParam()));
     EXPECT_EQ(outcome.deaths, 1);
     EXPECT_GT(outcome.banked_at_death, 0);
     EXPECT_EQ(outcome.score_after_restart, outcome.banked_at_death);
     EXPECT_TRUE(outcome.expected) << outcome.line << ", furthest x " << outcome.furthest_x;
 }
+
+INSTANTIATE_TEST_SUITE_P(Death, DeathReplays, ::testing::Values("level002_death.json", "level006_death.json"),
+                         replay_test_name);
 
 TEST_F(Replays, ARecordingWithKeysAndTouchesReplaysToTheSameState) {
     const std::string recording = ::testing::TempDir() + "/keys-and-touches.json";
