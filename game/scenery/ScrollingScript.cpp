@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
@@ -27,22 +28,20 @@ engine::TypeInfo ScrollingScript::describe() {
         .field("delta", &S::delta);
 }
 
-bool ScrollingScript::find_parts() {
-    if (engine::Camera* main = engine::Camera::main(scene())) cam_hl = &main->object();
-    cam = scene().find("back_camera", true);
-    poz_stat = cam ? cam->find("pozadie_staticke") : nullptr;
-    kamera = cam ? cam->get_component<engine::Camera>() : nullptr;
-    if (!cam_hl) engine::log::warning(object().path() + ": ScrollingScript needs the main camera");
-    if (!kamera) engine::log::warning(object().path() + ": ScrollingScript needs the camera \"back_camera\"");
-    if (!poz_stat)
-        engine::log::warning(object().path() + ": ScrollingScript needs \"back_camera/pozadie_staticke\"");
-    return cam_hl && kamera && poz_stat;
+void ScrollingScript::find_parts(engine::SceneNeeds& needs) {
+    engine::Camera* main = needs.require(engine::Camera::main(scene()), "the main camera");
+    cam_hl = main ? &main->object() : nullptr;
+    cam = needs.object("back_camera");
+    kamera = needs.component<engine::Camera>(cam.get());
+    poz_stat = needs.child(cam.get(), "pozadie_staticke");
 }
 
 void ScrollingScript::on_first_active() {
     povodna_poloha_y = transform().position().y;
     start_scale = transform().local_scale();
-    if (!find_parts()) return;
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+    if (!needs.met()) return;
     if (move_controller::jelly) {
         povodna_poloha_y_auta = move_controller::jelly->transform().position().y;
         start_height_known_ = true;

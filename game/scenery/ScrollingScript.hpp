@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class SceneNeeds;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -49,8 +50,8 @@ class ScrollingScript : public engine::Behaviour {
     void on_first_active() override;
     void on_frame() override;
 
-    // The back camera, its static layer and the main camera; false when one is missing.
-    bool find_parts();
+    // The back camera, its static layer and the main camera.
+    void find_parts(engine::SceneNeeds& needs);
 
   private:
     // Moves every tile along x by `dx` world units.

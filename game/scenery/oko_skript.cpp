@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "game/player/move_controller.hpp"
@@ -14,14 +14,13 @@ engine::TypeInfo oko_skript::describe() {
     return engine::describe<oko_skript>("oko_skript");
 }
 
-bool oko_skript::find_parts() {
-    delo = object().find("podoko/zrenicka");
-    if (!delo) engine::log::warning(object().path() + ": oko_skript needs the child \"podoko/zrenicka\"");
-    return bool(delo);
+void oko_skript::find_parts(engine::SceneNeeds& needs) {
+    delo = needs.child(&object(), "podoko/zrenicka");
 }
 
 void oko_skript::on_first_active() {
-    find_parts();
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
 }
 
 void oko_skript::on_frame() {

@@ -4,6 +4,10 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class SceneNeeds;
+}
+
 namespace game {
 
 class oko_skript : public engine::Behaviour {
@@ -16,8 +20,8 @@ class oko_skript : public engine::Behaviour {
     void on_first_active() override;
     void on_frame() override;
 
-    // The pupil; false when it is missing.
-    bool find_parts();
+    // The pupil.
+    void find_parts(engine::SceneNeeds& needs);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_needs.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/shapes/terrain.hpp"
 #include "game/level/_moje.hpp"
@@ -29,18 +30,23 @@ pozadie_skript::Choice pozadie_skript::choice_for_level(int level) {
     return {1, "BA8F31"};
 }
 
-bool pozadie_skript::find_parts() {
+void pozadie_skript::find_parts(engine::SceneNeeds& needs) {
     pozadie = &object();
     // The back camera may sit inside the level's background template, not only at the scene's root.
-    engine::SceneObject* back_camera = scene().find("back_camera", true);
-    pozadie_staticke = back_camera ? back_camera->find("pozadie_staticke") : nullptr;
-    if (!pozadie_staticke)
-        engine::log::warning(object().path() + ": pozadie_skript needs \"back_camera/pozadie_staticke\"");
-    return bool(pozadie_staticke);
+    pozadie_staticke = needs.child(needs.object("back_camera"), "pozadie_staticke");
+    // Only the level's own set is shown, and a missing one is skipped then; a check names every one.
+    char number[8];
+    for (int set = 1; set <= 8; ++set) {
+        std::snprintf(number, sizeof number, "%02d", set);
+        needs.child(&object(), std::string("pozo_set") + number);
+        needs.child(pozadie_staticke.get(), std::string("statik_set") + number);
+    }
 }
 
 void pozadie_skript::on_create() {
-    if (!find_parts()) return;
+    engine::SceneNeeds needs(*this);
+    find_parts(needs);
+    if (!pozadie_staticke) return;
     // The scene's own name: a level loaded in the background is not the active scene yet.
     const Choice choice = choice_for_level(_moje::level_number_of(scene().name()));
     typ_pozadia = choice.typ_pozadia;

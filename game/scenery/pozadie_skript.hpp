@@ -9,6 +9,10 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class SceneNeeds;
+}
+
 namespace game {
 
 class pozadie_skript : public engine::Behaviour {
@@ -34,8 +38,8 @@ class pozadie_skript : public engine::Behaviour {
 
     void on_create() override;
 
-    // The still layer under the back camera; false when it is missing.
-    bool find_parts();
+    // The still layer under the back camera and the eight sets of both layers.
+    void find_parts(engine::SceneNeeds& needs);
 };
 
 }  // namespace game

@@ -211,3 +211,21 @@ TEST(SceneCheckCommand, ExitsByWhatItFound) {
         EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
     }
 }
+
+// The level shows one of its eight background sets and skips a missing one; a check names it beforehand.
+TEST_F(SceneCheck, AMissingBackgroundSetIsNamed) {
+    json still = json::array(), row = json::array();
+    for (int set = 1; set <= 8; ++set) {
+        const std::string number = (set < 10 ? "0" : "") + std::to_string(set);
+        still.push_back({{"name", "statik_set" + number}});
+        if (set != 5) row.push_back({{"name", "pozo_set" + number}});
+    }
+    const json scene = {
+        {"name", "background_check"},
+        {"objects",
+         {{{"name", "back_camera"}, {"children", {{{"name", "pozadie_staticke"}, {"children", still}}}}},
+          {{"name", "row"}, {"components", {{{"type", "pozadie_skript"}}}}, {"children", row}}}}};
+    const auto lines = unmet(scene);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], "row: pozadie_skript needs the object \"row/pozo_set05\"");
+}
