@@ -1,5 +1,6 @@
 // wobble --overview as a level author uses it: one PNG of the whole level with its pieces marked.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -31,10 +32,11 @@ constexpr const char* kSmallLevel = R"json({"name": "overview_fixture", "objects
 class Overview : public ::testing::Test {
   protected:
     void SetUp() override {
-        // A folder per test: ctest runs them side by side.
+        // A folder per test and process: ctest runs them side by side, and other test runs may share /tmp.
         folder_ =
             fs::path(::testing::TempDir()) /
-            (std::string("overview-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            (std::string("overview-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+             "-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
         std::ofstream(scene_file()) << kSmallLevel;
     }

@@ -2,6 +2,7 @@
 // clicks and the level's recorded run, recorded, and played back twice: the three runs end in the
 // same state, so replays are frame-exact across scene swaps and background loads.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -86,7 +87,9 @@ class ReplayRoad : public test_support::ReplayRunTest {};
 }  // namespace
 
 TEST_F(ReplayRoad, TheRoadFromTheMenuThroughLevelOneBackToTheMapReplaysFrameExactly) {
-    const std::string recording = ::testing::TempDir() + "/road-replay.json";
+    // Other test runs may share the temporary folder.
+    const std::string recording =
+        ::testing::TempDir() + "/road-replay-" + std::to_string(::getpid()) + ".json";
     app::Options live;
     live.scene = "_menu";
     live.record = recording;
