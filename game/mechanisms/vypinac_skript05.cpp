@@ -33,8 +33,10 @@ engine::TypeInfo vypinac_skript05::describe() {
 
 void vypinac_skript05::find_parts(engine::SceneNeeds& needs) {
     needs.setting(bool(target), "target");
-    const bool marks = needs.setting(bool(poloha1), "poloha1") & needs.setting(bool(poloha2), "poloha2");
-    if (marks && plane_distance(*poloha1, *poloha2) < kSameMark)
+    // Both asked for, so a check names each missing mark.
+    const bool first = needs.setting(bool(poloha1), "poloha1");
+    const bool second = needs.setting(bool(poloha2), "poloha2");
+    if (first && second && plane_distance(*poloha1, *poloha2) < kSameMark)
         needs.missing("poloha1 and poloha2 at different places (they coincide)");
     switch_button::find(needs, object(), joint, ps);
 }
