@@ -4,7 +4,8 @@
 // (buttons) may call with no argument or one scene-object argument, class-wide fields (dumped once per
 // class) and the reset of class-wide state.
 //
-// Each component class provides `static engine::TypeInfo describe();`, usually written as
+// Each component class declares `static engine::TypeInfo describe();` (its header needs only
+// type_info_fwd.hpp) and writes it in its .cpp with engine/core/type_builder.hpp, usually as
 //   return engine::describe<coin>("coin").field("hodnota", &coin::hodnota).operation("zober", &coin::zober);
 #include <functional>
 #include <memory>
