@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/store/settings_store.hpp"
@@ -159,4 +160,23 @@ TEST_F(ScreenLook, TheCelebrationIsDrawnInFrontOfTheResultsPanel) {
             bright += hue.saturation > 0.5 && std::max({p.r, p.g, p.b}) > 160;
         }
     EXPECT_GT(bright, 300);
+}
+
+// The singer at rest: its closed mouth is the smile line alone, with none of the dark throat (drawn
+// only through the mouth's mask) showing around it.
+TEST_F(ScreenLook, TheSingersClosedMouthShowsNoThroat) {
+    open_menu(true);
+    const auto image = frame("singer_at_rest");
+    const engine::Camera* camera = engine::Camera::main(scene());
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 lip = camera->world_to_screen(find("ja_spevak/ksicht/bod01").transform().position());
+    const int cx = int(lip.x), cy = image->height() - 1 - int(lip.y);
+    int throat = 0;
+    for (int y = cy - 30; y < cy + 30; ++y)
+        for (int x = cx - 40; x < cx + 40; ++x) {
+            const engine::Rgba8 p = image->pixel(x, y);
+            // The throat's two reds (#7a1e3c, #5c1430): dark, red well over green and blue.
+            throat += p.r >= 80 && p.r <= 135 && p.g < 45 && p.b >= 40 && p.b < 75;
+        }
+    EXPECT_EQ(throat, 0);
 }
