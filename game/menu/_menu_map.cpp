@@ -280,6 +280,8 @@ void _menu::animuj_teren(engine::Terrain& source) {
                 engine::log::debug("pridavam");
                 const int at = dst.point_count() - 1;
                 dst.insert_point(at, p * kFactor, engine::PointKind::sharp);
+                // The corner takes the source's point type too, so the grown path curves as the drawn one.
+                dst.set_point_kind(at, src.point_kind(at));
                 dst.set_point_control(at, src.point_control(at));
                 dst.set_point_data(at, src.point_data(at));
             }

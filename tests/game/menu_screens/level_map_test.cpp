@@ -129,6 +129,9 @@ TEST_F(LevelMap, ANewlyUnlockedLevelGetsItsPathGrownAndItsMarker) {
     auto* source = find("lev005/cesta").get_component<engine::Terrain>();
     auto* grown = scene().find("copy", true)->get_component<engine::Terrain>();
     ASSERT_EQ(source->point_count(), grown->point_count());
+    // Its corners curve as the drawn path's do.
+    for (int i = 1; i + 1 < grown->point_count(); ++i)
+        EXPECT_EQ(grown->point_kind(i), source->point_kind(i)) << i;
     // The copy reaches the next item.
     const auto end = grown->transform().transform_point(grown->point(grown->point_count() - 1));
     EXPECT_LT(engine::distance(end, find("lev006").transform().position2()), 30.0f);
