@@ -24,6 +24,9 @@
 
 namespace {
 
+// Half the reference resolution: the layout is the same, the software renderer twice as quick.
+constexpr int kWidth = 640, kHeight = 360;
+
 struct ButtonColour {
     const char* path;
     double hue;  // degrees
@@ -37,12 +40,12 @@ class ScreenLook : public test_support::MenuSceneTest {
             engine::SettingsStore::global().set_int("gdpr_ukazane", 1);
             engine::SettingsStore::global().save();
         }
-        draw_offscreen(1280, 720, "_menu");
+        draw_offscreen(kWidth, kHeight, "_menu");
         find("Canvas_zakrytie").set_active(false);
         seconds(1);
     }
     void open_level() {
-        draw_offscreen(1280, 720, "level001");
+        draw_offscreen(kWidth, kHeight, "level001");
         game::_menu::hrana_levelka = 1;  // as if started from the map, so the results are saved
         seconds(2.5);                    // past the fade-in
     }
@@ -56,12 +59,12 @@ class ScreenLook : public test_support::MenuSceneTest {
         return device_->capture();
     }
 
-    // A point on the button's face a fifth of its width in from its left edge, beside the icon or
-    // text in its middle; in pixels of the frame (top-left origin).
+    // A point on the button's face under the icon or text in its middle, a fifth of its height up
+    // from its bottom edge; in pixels of the frame (top-left origin).
     engine::Rgba8 face_pixel(const engine::Image& image, const std::string& path) {
         const engine::SceneObject& button = find(path);
         const engine::UiRect rect = button.get_component<engine::RectTransform>()->rect();
-        const engine::Vec2 local = rect.min + engine::Vec2{rect.size.x / 5, rect.size.y / 2};
+        const engine::Vec2 local = rect.min + engine::Vec2{rect.size.x / 2, rect.size.y / 5};
         const engine::Vec2 at = button.transform().transform_point(local);
         return image.pixel(int(at.x), image.height() - 1 - int(at.y));
     }
@@ -84,7 +87,10 @@ TEST_F(ScreenLook, EveryScreenIsDrawnWholeWithItsButtonsInTheirColours) {
              open_menu(false);
              seconds(1);
          },
-         {{"Canvas_gdpr/gdpr_menu/okno/yes_btn", kBlue}, {"Canvas_gdpr/gdpr_menu/okno/no_btn", kRed}}},
+         {{"Canvas_gdpr/gdpr_menu/okno/yes_btn", kBlue},
+          {"Canvas_gdpr/gdpr_menu/okno/no_btn", kRed},
+          {"Canvas_gdpr/gdpr_menu/okno/pl_btn", kBlue},
+          {"Canvas_gdpr/gdpr_menu/okno/close_btn", kRed}}},
         {"menu",
          [this] {
              open_menu(true);
@@ -97,7 +103,9 @@ TEST_F(ScreenLook, EveryScreenIsDrawnWholeWithItsButtonsInTheirColours) {
              click("Canvas/options_btn");
              seconds(1);
          },
-         {{"Canvas/options_menu/okno/close_btn", kRed}}},
+         {{"Canvas/options_menu/okno/close_btn", kRed},
+          {"Canvas/options_menu/okno/music_toggle", kBlue},
+          {"Canvas/options_menu/okno/sound_fx_toggle", kBlue}}},
         {"how_to",
          [this] {
              open_menu(true);
@@ -153,13 +161,13 @@ TEST_F(ScreenLook, TheCelebrationIsDrawnInFrontOfTheResultsPanel) {
     const auto image = frame("celebration");
     // Bright, strongly coloured pixels over the panel's cream top, where only the dark title is drawn.
     int bright = 0;
-    for (int y = 75; y < 230; ++y)
-        for (int x = 300; x < 980; ++x) {
+    for (int y = kHeight * 75 / 720; y < kHeight * 230 / 720; ++y)
+        for (int x = kWidth * 300 / 1280; x < kWidth * 980 / 1280; ++x) {
             const engine::Rgba8 p = image->pixel(x, y);
             const test_support::Hue hue = test_support::hue_of(p);
             bright += hue.saturation > 0.5 && std::max({p.r, p.g, p.b}) > 160;
         }
-    EXPECT_GT(bright, 300);
+    EXPECT_GT(bright, 300 * kWidth / 1280 * kHeight / 720);
 }
 
 // The singer at rest: its closed mouth is the smile line alone, with none of the dark throat (drawn
@@ -172,8 +180,8 @@ TEST_F(ScreenLook, TheSingersClosedMouthShowsNoThroat) {
     const engine::Vec3 lip = camera->world_to_screen(find("ja_spevak/ksicht/bod01").transform().position());
     const int cx = int(lip.x), cy = image->height() - 1 - int(lip.y);
     int throat = 0;
-    for (int y = cy - 30; y < cy + 30; ++y)
-        for (int x = cx - 40; x < cx + 40; ++x) {
+    for (int y = cy - kHeight / 24; y < cy + kHeight / 24; ++y)
+        for (int x = cx - kWidth / 32; x < cx + kWidth / 32; ++x) {
             const engine::Rgba8 p = image->pixel(x, y);
             // The throat's two reds (#7a1e3c, #5c1430): dark, red well over green and blue.
             throat += p.r >= 80 && p.r <= 135 && p.g < 45 && p.b >= 40 && p.b < 75;
