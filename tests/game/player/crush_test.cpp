@@ -57,4 +57,23 @@ TEST_F(Crush, PlatformStoppingJustOverTheBlobLeavesItAlive) {
     EXPECT_GT(centre().position().y, 0.3f);
 }
 
+TEST_F(Crush, LiftCarryingTheBlobIntoACeilingCrushesIt) {
+    // A lift under the blob rises at 2 units/s towards a ceiling 2.5 above it: pressed from below now.
+    json lift = {
+        {"name", "vytah"},
+        {"tag", "poda"},
+        {"layer", "poda"},
+        {"position", {0, -0.5}},
+        {"components",
+         json::array({{{"type", "RigidBody"}, {"body_type", "kinematic"}, {"move_kinematically", true}},
+                      {{"type", "BoxCollider"}, {"size", {6, 1}}}})}};
+    json ceiling = ground("strop", json::array({{-4, 2.5}, {4, 2.5}, {4, 4}, {-4, 4}}));
+    build(json::array({lift, ceiling, player({0, 1.1f})}));
+    settle();
+    engine::tween::move_y(*scene().find("vytah"), 1.5f, 1);
+    seconds(1.5);
+    EXPECT_TRUE(game::move_controller::mrtvy);
+    EXPECT_LT(centre().position().y, 2.5f) << "not pushed up through the ceiling";
+}
+
 }  // namespace
