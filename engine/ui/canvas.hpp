@@ -40,6 +40,7 @@ class Canvas : public Renderer {
     int sort_order() const { return sort_order_; }
     void set_sort_order(int order) { sort_order_ = order; }
     Vec2 reference_resolution() const { return reference_resolution_; }
+    void set_fit_reference(bool on) { fit_reference_ = on; }
     // The camera a camera-mode canvas stands before (nullptr in overlay mode or with no camera).
     Camera* camera() const;
     void set_camera(Camera* camera);
