@@ -66,6 +66,7 @@
 #include "game/scenery/trava_skript.hpp"
 #include "game/sound/PlaySound.hpp"
 #include "game/sound/default_volume_skript.hpp"
+#include "game/sound/hlasitost_podla_vzdialenosti.hpp"
 #include "game/sound/player_prefs.hpp"
 #include "game/sound/pocet_dotykov_skript.hpp"
 #include "game/sound/prepni_button.hpp"
@@ -91,6 +92,7 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<player_prefs>();
     registry.add<prepni_button>();
     registry.add<comfort_toggle>();
+    registry.add<hlasitost_podla_vzdialenosti>();
     registry.add<pocet_dotykov_skript>();
     registry.add<zahraj_zvuk_skript>();
     registry.add<zvuk_cart>();

@@ -134,6 +134,9 @@ class _menu : public engine::Behaviour {
     float mapa_max_y = 120;
     float mapa_min_x = -100;
     float mapa_max_x = 120;
+    // Canvas units at the bottom of the screen taken by the map's bar (the play button and totals);
+    // the figure is kept centred in the view above it.
+    float okraj_dole = 0;
     // The held load of the intermediate scene.
     std::shared_ptr<engine::AsyncLoad> ao;
     // One run of the path animation: the source path, its growing copy, the moving point, two

@@ -63,6 +63,7 @@ engine::TypeInfo _menu::describe_screens() {
         .field("mapa_max_y", &_menu::mapa_max_y)
         .field("mapa_min_x", &_menu::mapa_min_x)
         .field("mapa_max_x", &_menu::mapa_max_x)
+        .field("okraj_dole", &_menu::okraj_dole)
         .operation("menu_prid", &_menu::menu_prid)
         .operation("menu_prid_potichu", &_menu::menu_prid_potichu)
         .operation("menu_odid", &_menu::menu_odid)

@@ -2,8 +2,6 @@
 // for what can be told without golden pictures: an even fade, button colours, a fully drawn view.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +9,7 @@
 
 #include "engine/render/image.hpp"
 #include "game/player/touch_layout.hpp"
+#include "support/frame_look.hpp"
 #include "support/wobble_process.hpp"
 
 namespace {
@@ -50,37 +49,9 @@ class LevelLook : public ::testing::Test {
     fs::path folder_;
 };
 
-double mean_brightness(const engine::Image& image, int x0, int x1) {
-    double sum = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = x0; x < x1; x += 2) {
-            const engine::Rgba8 p = image.pixel(x, y);
-            sum += p.r + p.g + p.b;
-        }
-    return sum / ((x1 - x0) / 2.0 * image.height() / 2.0);
-}
-
-// Hue in degrees and saturation 0..1 of a pixel.
-struct Hue {
-    double degrees, saturation;
-};
-
-Hue hue_of(engine::Rgba8 p) {
-    const double r = p.r / 255.0, g = p.g / 255.0, b = p.b / 255.0;
-    const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), range = hi - lo;
-    if (range <= 0) return {0, 0};
-    double h = hi == r   ? std::fmod((g - b) / range, 6.0)
-               : hi == g ? (b - r) / range + 2
-                         : (r - g) / range + 4;
-    h *= 60;
-    if (h < 0) h += 360;
-    return {h, range / hi};
-}
-
-double hue_distance(double a, double b) {
-    const double d = std::fabs(a - b);
-    return std::min(d, 360 - d);
-}
+using test_support::hue_distance;
+using test_support::hue_of;
+using test_support::mean_brightness;
 
 }  // namespace
 
@@ -105,7 +76,7 @@ TEST_F(LevelLook, ThePausePanelsButtonsShowTheirOwnColours) {
     };
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.name);
-        const Hue seen = hue_of(frame->pixel(b.x, b.y));
+        const test_support::Hue seen = hue_of(frame->pixel(b.x, b.y));
         EXPECT_LT(hue_distance(seen.degrees, b.hue), 15) << seen.degrees;
         EXPECT_GT(seen.saturation, 0.4);
     }
