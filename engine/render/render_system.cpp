@@ -36,6 +36,7 @@ void RenderSystem::render(Scene& scene) {
 
 void RenderSystem::draw_scene(Scene& scene, float dt) {
     Screen::set_size(device_.width(), device_.height());
+    Screen::set_pixels_per_inch(device_.pixels_per_inch());
     stats_ = {};
     painter_.begin_frame();
     scene.collect_components(renderers_);

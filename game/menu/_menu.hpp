@@ -14,6 +14,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info_fwd.hpp"
+#include "engine/tween/tween_desc.hpp"
 
 namespace engine {
 class AsyncLoad;
@@ -189,6 +190,11 @@ class _menu : public engine::Behaviour {
     void spusti_nacitanu_scenu();
 
   private:
+    // The main menu's moves in and out that may still be running or waiting for their delay.
+    std::vector<engine::TweenId> pohyby_menu;
+    // Play was pressed and the map arrives in a moment.
+    bool mapa_na_ceste = false;
+    void zastav_pohyby_menu();
     void find_map_items(engine::SceneNeeds& needs);
     engine::SceneObject* map_item(int level) const;
     void zozbieraj_levelky();

@@ -53,9 +53,11 @@ TEST(HeadlessRunner, BadInputGivesOneLineAndNonZeroExit) {
         std::string args;
         std::string expect;
     };
-    for (const Case& c : {Case{"--headless --scene " + bad + " --frames 1", "NoSuchType"},
-                          Case{"--headless --scene no_such_scene --frames 1", "no_such_scene"},
-                          Case{"--headless --frames many", "--frames"}, Case{"--bogus", "unknown option"}}) {
+    for (const Case& c :
+         {Case{"--headless --scene " + bad + " --frames 1", "NoSuchType"},
+          Case{"--headless --scene no_such_scene --frames 1", "no_such_scene"},
+          Case{"--headless --frames many", "--frames"}, Case{"--bogus", "unknown option"},
+          Case{"--headless --size 800", "--size"}, Case{"--headless --size 9000x720", "--size"}}) {
         ProcessResult r = run_wobble(c.args);
         EXPECT_NE(r.status, 0) << c.args;
         EXPECT_NE(r.output.find(c.expect), std::string::npos) << r.output;

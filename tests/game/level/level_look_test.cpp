@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/image.hpp"
+#include "game/player/touch_layout.hpp"
 #include "support/wobble_process.hpp"
 
 namespace {
@@ -107,5 +108,38 @@ TEST_F(LevelLook, ThePausePanelsButtonsShowTheirOwnColours) {
         const Hue seen = hue_of(frame->pixel(b.x, b.y));
         EXPECT_LT(hue_distance(seen.degrees, b.hue), 15) << seen.degrees;
         EXPECT_GT(seen.saturation, 0.4);
+    }
+}
+
+// Each touch button is drawn where the touch input takes it, at every screen shape: its glyph at its
+// centre and its translucent blue face around it, plainly bluer than the ground beside it.
+TEST_F(LevelLook, EveryTouchButtonIsDrawnOnEveryScreenShape) {
+    struct Shape {
+        const char* size;
+        int width, height;
+    };
+    // Small pictures, drawn quickly; at 160 pixels to the inch the buttons keep their least size.
+    for (const Shape& s :
+         {Shape{"640x480", 640, 480}, Shape{"640x360", 640, 360}, Shape{"840x360", 840, 360}}) {
+        SCOPED_TRACE(s.size);
+        const test_support::WobbleRun run = test_support::run_wobble(
+            "--headless --scene level001 --frames 140 --size " + std::string(s.size) + " --data-dir " +
+            (folder_ / "save").string() + " --screenshot " + (folder_ / "shot.png").string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto shot = engine::Image::load_png((folder_ / "shot.png").string());
+        // Offscreen there is no display to ask: 160 pixels to the inch.
+        const game::TouchLayout l = game::touch_layout({float(s.width), float(s.height)}, 160, {});
+        for (engine::Vec2 c : {l.left, l.right, l.up, l.down}) {
+            const int x = int(c.x), y = s.height - 1 - int(c.y);
+            const engine::Rgba8 glyph = shot->pixel(x, y);
+            EXPECT_GT(std::min({glyph.r, glyph.g, glyph.b}), 190) << "glyph at " << x << ", " << y;
+            // Below the glyph on the face, and level with it in the gap beside the button.
+            const int face_y = y + int(0.36f * l.diameter);
+            const int beside_x =
+                c.x < s.width / 2.0f ? x + int(0.66f * l.diameter) : x - int(0.66f * l.diameter);
+            const engine::Rgba8 face = shot->pixel(x, face_y), beside = shot->pixel(beside_x, face_y);
+            EXPECT_GT(face.b - beside.b, 40) << "face at " << x << ", " << face_y;
+            EXPECT_GT(hue_of(face).degrees, 180) << "face at " << x << ", " << face_y;
+        }
     }
 }
