@@ -6,8 +6,10 @@
 //     is drawn (its place looks different once a key press hides the buttons, and again when the
 //     next touch brings them back);
 //   - the consent dialog: answered "yes", it stays away after an immediate reload;
-//   - a setting changed in the browser's storage is what the game reads after a reload.
-// No console errors anywhere. Prints level 1's mean frame time; leaves a screenshot.
+//   - a setting changed in the browser's storage is what the game reads after a reload;
+//   - on a phone at a device pixel ratio of 3 the canvas's backing store keeps within its cap.
+// Every page's loading screen goes at the first frame. No console errors anywhere. Prints level 1's
+// mean frame time; leaves a screenshot.
 //   node check_page.mjs <build-web folder> <folder holding node_modules/playwright-core> [screenshot.png]
 import { BUDGET, describeSizes, downloadSizes, fail, GamePage, launchChromium, serve } from './page_session.mjs';
 
@@ -20,6 +22,7 @@ const CONSENT_DIALOG = 'Canvas_gdpr/gdpr_menu';
 const CONSENT_YES = 'Canvas_gdpr/gdpr_menu/okno/yes_btn';
 const STORE_ENTRY = 'wobble/settings.json';
 const STORED_SETTING = { owner: 'player_prefs', key: 'music_volume' };  // an int in the store and a class field
+const MOST_PIXELS = 1280 * 720 * 1.5;  // the backing store's cap (page_library.js)
 
 // Each button, held, and what the blob must do. In this order the blob ends near where it began.
 const BUTTON_CASES = [
@@ -54,9 +57,9 @@ async function difference(page, before, after, centre, radius) {
   }, [before.toString('base64'), after.toString('base64'), centre, radius]);
 }
 
-async function openGame(browser, problems, address) {
-  const context = await browser.newContext({ viewport: VIEW, hasTouch: true });
-  const game = await GamePage.open(context, VIEW);
+async function openGame(browser, problems, address, { view = VIEW, deviceScaleFactor = 1 } = {}) {
+  const context = await browser.newContext({ viewport: view, deviceScaleFactor, hasTouch: true });
+  const game = await GamePage.open(context, view);
   const page = game.page;
   const warnings = [];
   page.on('console', (m) => {
@@ -66,6 +69,7 @@ async function openGame(browser, problems, address) {
   page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
   await page.goto(address);
   await game.firstFrame();
+  await game.until(`document.getElementById('loading').classList.contains('done')`, 'the loading screen to go');
   return { page, game, warnings };
 }
 
@@ -176,6 +180,18 @@ async function checkConsentAndStoredSetting(browser, site, problems) {
     problems.push(`after a reload the game read ${STORED_SETTING.key} ${owner[STORED_SETTING.key]}, not the stored 3`);
 }
 
+// A phone at a device pixel ratio of 3: the canvas's backing store stays within its cap, and sharper
+// than the CSS pixels.
+async function checkBackingStore(browser, site, problems) {
+  const phone = { width: 844, height: 390 };
+  const { game } = await openGame(browser, problems, site, { view: phone, deviceScaleFactor: 3 });
+  const [width, height] = await game.evaluate('[Module.canvas.width, Module.canvas.height]');
+  console.log(`backing store at pixel ratio 3 on ${phone.width}x${phone.height} CSS px: ${width}x${height}`);
+  if (width * height > MOST_PIXELS) problems.push(`the backing store ${width}x${height} is over ${MOST_PIXELS} pixels`);
+  if (!(width > phone.width && height > phone.height)) problems.push(`the backing store ${width}x${height} is no sharper than the CSS pixels`);
+  if (Math.abs(width / height - phone.width / phone.height) > 0.01) problems.push(`the backing store ${width}x${height} is out of proportion`);
+}
+
 async function main() {
   const problems = [];
   const sizes = await downloadSizes(siteDir);
@@ -185,7 +201,7 @@ async function main() {
 
   const server = await serve(siteDir);
   const browser = await launchChromium(toolsDir);
-  for (const check of [checkLevelOne, checkConsentAndStoredSetting]) {
+  for (const check of [checkLevelOne, checkConsentAndStoredSetting, checkBackingStore]) {
     try {
       await check(browser, server.site, problems);
     } catch (e) {
