@@ -62,7 +62,7 @@ export function describeSizes(sizes) {
 export async function launchChromium(toolsDir) {
   const { chromium } = createRequire(path.resolve(toolsDir, 'package.json'))('playwright-core');
   const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+                '--disable-sync', '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
   return chromium.launch({ executablePath, headless: true, args });
