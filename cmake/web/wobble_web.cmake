@@ -17,6 +17,7 @@ set_target_properties(wobble PROPERTIES
 
 set(web_sound_dir "${CMAKE_CURRENT_BINARY_DIR}/web_sound")
 set(web_sounds)
+set(web_sound_files)
 file(GLOB sound_recipes CONFIGURE_DEPENDS "${WOBBLE_DATA_DIR}/sound/*.json")
 foreach(recipe ${sound_recipes})
   get_filename_component(name "${recipe}" NAME_WE)
@@ -30,6 +31,8 @@ foreach(recipe ${sound_recipes})
     COMMENT "Encoding sound ${name} as Ogg Vorbis"
     VERBATIM)
   list(APPEND web_sounds "${ogg}")
+  # One by one, so a clip whose recipe has gone is not packed from an old build.
+  list(APPEND web_sound_files "SHELL:--preload-file ${ogg}@/wobble/generated/sound/${name}.ogg")
 endforeach()
 add_custom_target(web_sounds DEPENDS ${web_sounds})
 add_dependencies(web_sounds sounds)
@@ -59,7 +62,7 @@ target_link_options(wobble PRIVATE
   # The designer data as app/ stages it beside the native program: what the game reads, no sources.
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/data@/wobble/data"
   "SHELL:--preload-file ${WOBBLE_GENERATED_DIR}/art@/wobble/generated/art"
-  "SHELL:--preload-file ${web_sound_dir}@/wobble/generated/sound"
+  ${web_sound_files}
   # The rasters the atlases were packed from are build inputs only.
   "SHELL:--exclude-file ${WOBBLE_GENERATED_DIR}/art/raster")
 
