@@ -26,10 +26,10 @@ const MOST_PIXELS = 1280 * 720 * 1.5;  // the backing store's cap (page_library.
 
 // Each button, held, and what the blob must do. In this order the blob ends near where it began.
 const BUTTON_CASES = [
-  { button: 'right_btn', flag: 'right', frames: 40, does: 'moves right', responded: (r) => r.end[0] > r.start[0] + 0.5 },
-  { button: 'left_btn', flag: 'left', frames: 40, does: 'moves left', responded: (r) => r.end[0] < r.start[0] - 0.5 },
-  { button: 'up_btn', flag: 'up', frames: 30, does: 'jumps', responded: (r) => r.highest > r.start[1] + 0.5 },
-  { button: 'down_btn', flag: 'down', frames: 20, does: 'presses down', responded: (r) => r.pressedDown },
+  { button: 'right_btn', flag: 'right', frames: 40, does: 'move right', responded: (r) => r.end[0] > r.start[0] + 0.5 },
+  { button: 'left_btn', flag: 'left', frames: 40, does: 'move left', responded: (r) => r.end[0] < r.start[0] - 0.5 },
+  { button: 'up_btn', flag: 'up', frames: 30, does: 'jump', responded: (r) => r.highest > r.start[1] + 0.5 },
+  { button: 'down_btn', flag: 'down', frames: 20, does: 'press down', responded: (r) => r.pressedDown },
 ];
 
 // Mean difference (0..255 over red, green and blue) of two screenshots inside a circle.
@@ -109,7 +109,7 @@ async function checkLevelOne(browser, site, problems) {
     console.log(`${c.button} at (${place.x.toFixed(0)}, ${place.y.toFixed(0)}): blob from (${start.map((v) => v.toFixed(2))})` +
                 ` to (${run.end.map((v) => v.toFixed(2))}), highest ${run.highest.toFixed(2)}`);
     if (!run.held) problems.push(`a touch on ${c.button} did not press it`);
-    if (!c.responded(run)) problems.push(`${c.button}: the blob ${c.does} not`);
+    if (!c.responded(run)) problems.push(`${c.button} did not make the blob ${c.does}`);
   }
 
   const contexts = await soundContexts(game);
