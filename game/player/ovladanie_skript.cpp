@@ -81,6 +81,8 @@ void ovladanie_skript::on_frame() {
     // Placed for this very screen and camera before any touch is looked up, and the physics told at
     // once, so a touch finds a button exactly where it was drawn, even between physics steps.
     lay_out_buttons();
+    for (const Button& b : buttons_)
+        if (b.hit) b.hit->sync_now();
     for (const engine::Touch& touch : in.touches())
         HandleTouch(touch.finger_id, engine::Vec3{touch.position.x, touch.position.y, 0}, touch.phase);
     cekuj_vypnutie();
@@ -97,31 +99,42 @@ void ovladanie_skript::lay_out_buttons() {
     if (!camera) return;
     const engine::IntRect view = camera->pixel_rect();
     if (view.h <= 0) return;
-    const TouchLayout layout =
-        touch_layout(engine::Vec2{float(view.w), float(view.h)}, engine::Screen::pixels_per_inch(),
-                     {comfort::is_on(comfort::kLargeButtonsKey), comfort::is_on(comfort::kLeftHandedKey)});
-    const float world_per_pixel = 2 * camera->orthographic_size() / float(view.h);
+    const LayoutInputs inputs{view.x,
+                              view.y,
+                              view.w,
+                              view.h,
+                              engine::Screen::pixels_per_inch(),
+                              camera->orthographic_size(),
+                              comfort::is_on(comfort::kLargeButtonsKey),
+                              comfort::is_on(comfort::kLeftHandedKey),
+                              {left, right, up, down}};
+    show_faces();
+    // The buttons ride along under the camera, so only a new screen, zoom, choice or press moves them.
+    if (inputs == last_layout_) return;
+    last_layout_ = inputs;
+    const TouchLayout layout = touch_layout(engine::Vec2{float(view.w), float(view.h)},
+                                            inputs.pixels_per_inch, {inputs.large, inputs.left_handed});
+    const float world_per_pixel = 2 * inputs.orthographic_size / float(view.h);
     const engine::Vec2 centres[] = {layout.left, layout.right, layout.up, layout.down};
-    const bool held[] = {left, right, up, down};
+    const engine::Vec2 parent_scale = transform().lossy_scale();
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         Button& b = buttons_[i];
         if (!b.object || !b.hit || !b.face || b.hit->radius() <= 0) continue;
         const engine::Vec2 at = centres[i] + engine::Vec2{float(view.x), float(view.y)};
         engine::Transform& t = b.object->transform();
         const engine::Vec3 world = camera->screen_to_world(engine::Vec3{at.x, at.y, 0});
-        t.set_position(engine::Vec3{world.x, world.y, t.position().z});
+        const engine::Vec2 local = transform().inverse_transform_point(world.xy());
+        t.set_local_position(engine::Vec3{local.x, local.y, t.local_position().z});
         const float scale = layout.hit_radius * world_per_pixel / b.hit->radius();
-        t.set_local_scale({scale, scale});
-        b.hit->sync_now();
+        t.set_local_scale(engine::Vec2{scale / parent_scale.x, scale / parent_scale.y});
 
         const engine::Sprite* sprite = b.face->sprite();
         const float drawn = sprite ? sprite->world_size().x * scale : 0;
         float face = drawn > 0 ? layout.diameter * world_per_pixel / drawn : 1;
-        if (held[i]) face *= kHeldFaceScale;
+        if (inputs.held[i]) face *= kHeldFaceScale;
         b.face->transform().set_local_scale({face, face});
-        b.face->set_alpha(held[i] ? kHeldAlpha : kRestingAlpha);
+        b.face->set_alpha(inputs.held[i] ? kHeldAlpha : kRestingAlpha);
     }
-    show_faces();
 }
 
 void ovladanie_skript::show_faces() {

@@ -62,9 +62,19 @@ class ovladanie_skript : public engine::Behaviour {
         engine::Ref<engine::CircleCollider> hit;
         engine::Ref<engine::SpriteRenderer> face;
     };
+    // What the layout was last worked out from.
+    struct LayoutInputs {
+        int x = 0, y = 0, width = 0, height = 0;
+        float pixels_per_inch = 0;
+        float orthographic_size = 0;
+        bool large = false, left_handed = false;
+        std::array<bool, 4> held{};
+        bool operator==(const LayoutInputs&) const = default;
+    };
     void show_faces();
     std::array<Button, 4> buttons_;
     bool laid_out_ = false;
+    LayoutInputs last_layout_;
 };
 
 }  // namespace game
