@@ -24,7 +24,7 @@ struct BrowserLoop {
     int frames_left = -1;  // < 0: until quit
     bool fixed_step = false;
     bool sound_waiting = false;  // the output opens at the player's first tap or key (headless: never)
-    double last_time = 0;  // seconds, from the page's clock
+    double last_time = 0;        // seconds, from the page's clock
     int frames_run = 0;
     double busy_ms = 0;  // time spent inside frames, for the page's frame-time figure
     std::string dump;    // the last text wobble_dump_scene handed out
@@ -41,7 +41,8 @@ double page_seconds() {
 
 // The page has made its sound context inside the player's first tap, click or key
 // (cmake/web/shell.html); before that, every sound started would only log a warning.
-EM_JS(bool, page_allows_sound, (), { return !!(typeof wobbleSoundAllowed == 'function' && wobbleSoundAllowed()); });
+EM_JS(bool, page_allows_sound, (),
+      { return !!(typeof wobbleSoundAllowed == 'function' && wobbleSoundAllowed()); });
 
 void open_sound_when_allowed(BrowserLoop& loop) {
     if (!loop.sound_waiting || !page_allows_sound()) return;
