@@ -61,6 +61,10 @@ bool RenderDevice::open_window(const RenderDeviceDesc& desc) {
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An OpenGL renderer makes SDL recreate the window, hiding it for a moment: that hide is not the
+    // player looking away, so the window's own making leaves no window events for the first frame.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     mode_ = RenderMode::window;
     return true;
 }
