@@ -10,13 +10,11 @@ Component::~Component() = default;
 
 void Component::attach(SceneObject& object, const TypeInfo& type) {
     object_ = &object;
+    transform_ = &object.transform();
     type_ = &type;
     cast_table_ = &CastTable::of(*this);
 }
 
-Transform& Component::transform() const {
-    return object_->transform();
-}
 Scene& Component::scene() const {
     return object_->scene();
 }

@@ -32,7 +32,7 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     SceneObject& object() const { return *object_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
     const TypeInfo& type() const { return *type_; }
     const Lifetime& lifetime() const { return lifetime_; }
@@ -82,6 +82,7 @@ class Component {
     Lifetime& lifetime_mut() { return lifetime_; }
 
     SceneObject* object_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which it keeps for life
     const TypeInfo* type_ = nullptr;
     const CastTable* cast_table_ = nullptr;
     std::uint64_t attach_order_ = 0;

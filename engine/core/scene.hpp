@@ -155,10 +155,11 @@ std::vector<T*> Scene::find_components(bool include_inactive) const {
 template <class T>
 void Scene::collect_components(std::vector<T*>& out, bool include_inactive, bool (*only)(const T&)) const {
     out.clear();
-    for (Component* c : index_.of<T>(components_, only)) {
-        const SceneObject& o = c->object();
-        if (c->destroying() || o.destroying() || (!include_inactive && !o.active_in_hierarchy())) continue;
-        out.push_back(component_cast<T>(c));
+    for (const ComponentIndex::Entry& e : index_.of<T>(components_, only)) {
+        const SceneObject& o = e.component->object();
+        if (e.component->destroying() || o.destroying() || (!include_inactive && !o.active_in_hierarchy()))
+            continue;
+        out.push_back(static_cast<T*>(e.as_type));
     }
 }
 

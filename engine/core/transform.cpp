@@ -124,7 +124,7 @@ int Transform::sibling_index() const {
     return int(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
-unsigned Transform::revision() const {
+unsigned Transform::revision_through_parents() const {
     // Each counter only grows, so the sum grows whenever any of them changes.
     unsigned r = own_revision_;
     for (const Transform* p = parent_; p; p = p->parent_) r += p->own_revision_;

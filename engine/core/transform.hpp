@@ -73,7 +73,7 @@ class Transform {
 
     // Bumped on every change of this transform or any ancestor's; lets systems such as physics tell a
     // hand-made move from their own writes.
-    unsigned revision() const;
+    unsigned revision() const { return parent_ ? revision_through_parents() : own_revision_; }
 
     TransformListener* listener() const { return listener_; }
     void set_listener(TransformListener* listener) { listener_ = listener; }
@@ -82,6 +82,7 @@ class Transform {
     friend class SceneObject;
     friend class Scene;
     void detach_from_parent();
+    unsigned revision_through_parents() const;
     void touch() {
         ++own_revision_;
         forget_world();

@@ -80,7 +80,7 @@ void ContactTracker::deliver_step() {
         }
         Phase phase = pair.reported ? Phase::stay : Phase::begin;
         pair.reported = true;
-        deliver(pair, phase);
+        if (pair.first->has_listeners() || pair.second->has_listeners()) deliver(pair, phase);
         ++it;
     }
     delivering_ = false;
