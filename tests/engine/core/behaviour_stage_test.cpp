@@ -42,9 +42,9 @@ class AfterAndGui : public Logged {
 };
 
 // In no stage; it only starts.
-class Starter : public Logged {
+class OnlyStarts : public Logged {
   public:
-    static engine::TypeInfo describe() { return engine::describe<Starter>("Starter"); }
+    static engine::TypeInfo describe() { return engine::describe<OnlyStarts>("OnlyStarts"); }
     void on_first_active() override { log("first_active"); }
 };
 
@@ -89,7 +89,7 @@ TEST_F(BehaviourStageTest, BehaviourBroughtToLifeMidStageStartsAtItsTurnThoughIt
     Waker& w = waker.add_component<Waker>();
     SceneObject& sleeper = scene().create_object("sleeper");
     sleeper.set_active(false);
-    sleeper.add_component<Starter>();
+    sleeper.add_component<OnlyStarts>();
     scene().create_object("later").add_component<FrameOnly>();
     frames(1);
     g_log.clear();
