@@ -40,7 +40,9 @@ class Component {
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
     // Enabled and on an object active in the hierarchy, and not being destroyed.
-    bool is_active_and_enabled() const;
+    bool is_active_and_enabled() const {
+        return enabled_ && !destroying_ && object_active_ && *object_active_;
+    }
 
     template <class T>
     T* get_component() const;
@@ -82,7 +84,8 @@ class Component {
     Lifetime& lifetime_mut() { return lifetime_; }
 
     SceneObject* object_ = nullptr;
-    Transform* transform_ = nullptr;  // the object's, which it keeps for life
+    Transform* transform_ = nullptr;       // the object's, which it keeps for life
+    const bool* object_active_ = nullptr;  // the object's active-in-hierarchy flag, read every stage
     const TypeInfo* type_ = nullptr;
     const CastTable* cast_table_ = nullptr;
     std::uint64_t attach_order_ = 0;
