@@ -110,14 +110,18 @@ float RenderDevice::pixels_per_point() const {
 
 float RenderDevice::pixels_per_inch() const {
     const float per_point = pixels_per_point();
+#ifndef __EMSCRIPTEN__
+    // The browser always says 96, the CSS inch, which on a phone is some 60 % of a real one: there the
+    // phone-like fallback is nearer the truth. Some X servers report nothing useful either, so only a
+    // plausible figure is taken.
     if (window_) {
         float diagonal = 0, horizontal = 0, vertical = 0;
         const int display = SDL_GetWindowDisplayIndex(window_);
-        // Some X servers and the browser report nothing useful: only a plausible figure is taken.
         if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0 &&
             horizontal >= 72 && horizontal <= 1000)
             return horizontal;
     }
+#endif
     return Screen::kPointsPerInchFallback * per_point;
 }
 
