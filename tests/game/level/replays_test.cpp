@@ -46,7 +46,8 @@ TEST_P(LevelReplays, FinishTheLevelWithTheStarWithoutADeath) {
 
 INSTANTIATE_TEST_SUITE_P(Goal, LevelReplays,
                          ::testing::Values("level001_goal.json", "level002_goal.json", "level003_goal.json",
-                                           "level004_goal.json", "level006_goal.json", "level007_goal.json"),
+                                           "level004_goal.json", "level005_goal.json", "level006_goal.json",
+                                           "level007_goal.json"),
                          test_name);
 
 TEST_P(DeathReplays, ADeathRestartsAtTheCheckpointWithTheBankedScoreAndTheLevelIsStillFinished) {
