@@ -13,6 +13,18 @@
 #include "engine/ui/ui_system.hpp"
 
 namespace app {
+namespace {
+
+// A browser lets a page make sound only after the player's first tap or key (before it, every sound
+// started logs a warning): the web build plays silently until then and opens the output at that
+// frame (app/web_main.cpp).
+#ifdef __EMSCRIPTEN__
+constexpr bool kOutputWaitsForThePlayer = true;
+#else
+constexpr bool kOutputWaitsForThePlayer = false;
+#endif
+
+}  // namespace
 
 void add_engine_systems(engine::Engine& engine, const Options& options, engine::ScreenSize screen) {
     if (!options.headless) require_display();
@@ -22,7 +34,8 @@ void add_engine_systems(engine::Engine& engine, const Options& options, engine::
         engine::InputSystemDesc{.read_devices = !options.headless, .mouse_as_touch = !options.headless});
     engine.add_system<engine::PhysicsSystem>();
     engine.add_system<engine::TweenSystem>();
-    engine.add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = options.headless});
+    engine.add_system<engine::AudioSystem>(
+        engine::AudioDeviceDesc{.silent = options.headless || kOutputWaitsForThePlayer});
     engine.add_system<engine::ServicesSystem>();
     add_drawing(engine, options, screen);
     engine.add_system<engine::UiSystem>();

@@ -41,7 +41,9 @@ GameRun::GameRun(engine::Engine& engine, const Options& options) : engine_(engin
                                      : std::uint64_t(engine::utc_now() * 1000);
     engine::random::seed(seed_);
 
-    add_engine_systems(engine, options, replay_ && replay_->screen ? *replay_->screen : engine::ScreenSize{});
+    engine::ScreenSize screen{options.width, options.height};
+    if (screen.width == 0 && replay_ && replay_->screen) screen = *replay_->screen;
+    add_engine_systems(engine, options, screen);
     require_interface_font();
     if (options.headless) engine.scenes().set_repeatable_timing(true);
     engine.scenes().load_now(first_scene_name());

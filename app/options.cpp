@@ -12,6 +12,8 @@ const char* usage() {
            "  --frames N          run N frames, then exit\n"
            "  --dump FILE         write the final state as JSON\n"
            "  --screenshot FILE   write the last frame as PNG\n"
+           "  --size WxH          the window or headless picture, e.g. 2340x1080 (default: the\n"
+           "                      replay's screen, else 1280x720)\n"
            "  --replay FILE       play recorded input from its scene's first frame (its own scene\n"
            "                      unless --scene names it)\n"
            "  --record FILE       write this run's input, frame by frame, as a replay\n"
@@ -27,6 +29,20 @@ const char* usage() {
            "  --check SCENE       list what the scene lacks that its classes need (NAME or FILE)\n"
            "  --help              this text\n";
 }
+
+namespace {
+
+bool parse_size(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto whole = [](std::string_view part, int& out) {
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size() && out >= 16 && out <= 8192;
+    };
+    return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
+}
+
+}  // namespace
 
 ParseResult parse_options(int argc, char** argv) {
     ParseResult r;
@@ -77,6 +93,13 @@ ParseResult parse_options(int argc, char** argv) {
                 return r;
             }
             o.expect = what == "goal" ? Expected::goal : Expected::death;
+        } else if (a == "--size") {
+            std::string size;
+            if (!value(size)) return r;
+            if (!parse_size(size, o.width, o.height)) {
+                r.error = "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels, got \"" + size + "\"";
+                return r;
+            }
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
         } else if (a == "--check") {

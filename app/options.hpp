@@ -25,6 +25,9 @@ struct Options {
     std::string overview;    // the whole level as one PNG, instead of playing
     int overview_width = 8192;
     std::string check;  // a scene to check for unmet needs instead of playing
+    // --size: the window (points) or offscreen picture (pixels); 0: the replay's, else 1280x720
+    int width = 0;
+    int height = 0;
 };
 
 // Returns the options, or an error message for a bad command line.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_dump.hpp"
 #include "engine/store/settings_store.hpp"
@@ -22,7 +23,8 @@ struct BrowserLoop {
     std::unique_ptr<engine::Engine> engine;
     int frames_left = -1;  // < 0: until quit
     bool fixed_step = false;
-    double last_time = 0;  // seconds, from the page's clock
+    bool sound_waiting = false;  // the output opens at the player's first tap or key (headless: never)
+    double last_time = 0;        // seconds, from the page's clock
     int frames_run = 0;
     double busy_ms = 0;  // time spent inside frames, for the page's frame-time figure
     std::string dump;    // the last text wobble_dump_scene handed out
@@ -37,11 +39,24 @@ double page_seconds() {
     return emscripten_get_now() / 1000.0;
 }
 
+// The page has made its sound context inside the player's first tap, click or key
+// (cmake/web/shell.html); before that, every sound started would only log a warning.
+EM_JS(bool, page_allows_sound, (),
+      { return !!(typeof wobbleSoundAllowed == 'function' && wobbleSoundAllowed()); });
+
+void open_sound_when_allowed(BrowserLoop& loop) {
+    if (!loop.sound_waiting || !page_allows_sound()) return;
+    loop.sound_waiting = false;
+    if (auto* audio = loop.engine->system<engine::AudioSystem>())
+        audio->device().use_backend(engine::AudioDevice::open_backend({}));
+}
+
 void run_browser_frame() {
     BrowserLoop& loop = browser_loop();
     const double now = page_seconds();
     const double dt = loop.fixed_step ? kHeadlessFrame : std::clamp(now - loop.last_time, 0.0, kLongestFrame);
     loop.last_time = now;
+    open_sound_when_allowed(loop);
     loop.engine->run_frame(dt);
     ++loop.frames_run;
     loop.busy_ms += emscripten_get_now() - now * 1000.0;
@@ -65,6 +80,7 @@ void run_frames_in_browser(std::unique_ptr<engine::Engine> engine, const Options
     loop.engine = std::move(engine);
     loop.frames_left = options.frames;
     loop.fixed_step = options.headless;
+    loop.sound_waiting = !options.headless;
     loop.last_time = page_seconds();
     if (loop.frames_left == 0) emscripten_force_exit(0);
     // 0 frames per second: follow the display's refresh (requestAnimationFrame).

@@ -4,6 +4,7 @@
 #include "game/level/HUDFPS.hpp"
 #include "game/level/_game.hpp"
 #include "game/level/_moje.hpp"
+#include "game/level/comfort_toggle.hpp"
 #include "game/level/log_skript.hpp"
 #include "game/level/moj_btn_skript.hpp"
 #include "game/level/moj_btn_vlastnosti.hpp"
@@ -66,6 +67,7 @@
 #include "game/scenery/trava_skript.hpp"
 #include "game/sound/PlaySound.hpp"
 #include "game/sound/default_volume_skript.hpp"
+#include "game/sound/hlasitost_podla_vzdialenosti.hpp"
 #include "game/sound/player_prefs.hpp"
 #include "game/sound/pocet_dotykov_skript.hpp"
 #include "game/sound/prepni_button.hpp"
@@ -92,6 +94,8 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<default_volume_skript>();
     registry.add<player_prefs>();
     registry.add<prepni_button>();
+    registry.add<comfort_toggle>();
+    registry.add<hlasitost_podla_vzdialenosti>();
     registry.add<pocet_dotykov_skript>();
     registry.add<zahraj_zvuk_skript>();
     registry.add<zvuk_cart>();

@@ -22,7 +22,14 @@ std::unique_ptr<AudioDevice>& fallback_slot() {
     return fallback;
 }
 
-std::unique_ptr<AudioBackend> open_backend(const AudioDeviceDesc& desc) {
+bool ends_with(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> AudioDevice::open_backend(const AudioDeviceDesc& desc) {
     if (!desc.silent) {
         try {
             auto backend = OpenAlBackend::open(desc.device_name, desc.max_voices);
@@ -34,13 +41,6 @@ std::unique_ptr<AudioBackend> open_backend(const AudioDeviceDesc& desc) {
     }
     return std::make_unique<SilentBackend>(desc.max_voices);
 }
-
-bool ends_with(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() &&
-           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-}  // namespace
 
 AudioDevice::AudioDevice(const AudioDeviceDesc& desc) : AudioDevice(open_backend(desc), desc.mixer) {}
 
@@ -55,10 +55,34 @@ AudioDevice::AudioDevice(std::unique_ptr<AudioBackend> backend, AudioMixerDesc m
 
 AudioDevice::~AudioDevice() {
     lifetime_.end();
+    release_backend();
+    if (current_slot() == this) current_slot() = previous_;
+}
+
+void AudioDevice::release_backend() {
     for (auto& [id, voice] : voices_) backend_->stop(voice.channel);
     for (auto& [name, clip] : clips_)
         if (clip && clip->buffer) backend_->destroy_buffer(clip->buffer);
-    if (current_slot() == this) current_slot() = previous_;
+}
+
+void AudioDevice::use_backend(std::unique_ptr<AudioBackend> backend) {
+    release_backend();
+    for (auto& [name, clip] : clips_)
+        if (clip) clip->buffer = 0;  // a file that did not decode stays unplayable
+    backend_ = std::move(backend);
+    silent_backend_ = dynamic_cast<SilentBackend*>(backend_.get());
+    backend_->set_listener_gain(master_volume_);
+    // Only this device's clips are known to be alive: a voice of another device's clip ends here.
+    auto owned = [this](const AudioClip* clip) {
+        return std::any_of(clips_.begin(), clips_.end(),
+                           [clip](const auto& entry) { return entry.second.get() == clip; });
+    };
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& voice = it->second;
+        const BufferId buffer = owned(voice.clip) ? buffer_of(*voice.clip) : 0;
+        voice.channel = buffer ? backend_->start(buffer, channel_settings(voice.settings)) : 0;
+        it = voice.channel ? std::next(it) : voices_.erase(it);
+    }
 }
 
 AudioDevice& AudioDevice::current() {
@@ -137,7 +161,7 @@ VoiceId AudioDevice::play(const AudioClip& clip, const VoiceSettings& settings) 
         reported_full_ = true;
         return 0;
     }
-    voices_.emplace(next_voice_, Voice{channel, settings});
+    voices_.emplace(next_voice_, Voice{channel, settings, &clip});
     return next_voice_++;
 }
 

@@ -65,6 +65,14 @@ class AudioDevice {
 
     AudioBackend& backend() { return *backend_; }
     bool silent() const { return backend_->silent(); }
+
+    // OpenAL Soft unless desc.silent; the silent backend (logged) when no device opens.
+    static std::unique_ptr<AudioBackend> open_backend(const AudioDeviceDesc& desc);
+    // Plays on another backend from now on: every voice keeps its id and settings and starts again
+    // there from its beginning; clips are decoded again as they play. A browser allows sound only
+    // after the player's first tap or key, so the page plays silently until then and opens the output
+    // through this.
+    void use_backend(std::unique_ptr<AudioBackend> backend);
     AudioMixer& mixer() { return mixer_; }
 
     // The listener's volume, 0..1, over everything.
@@ -93,10 +101,13 @@ class AudioDevice {
     struct Voice {
         ChannelId channel;
         VoiceSettings settings;
+        const AudioClip* clip;
     };
     ChannelSettings channel_settings(const VoiceSettings& s) const;
     std::vector<std::string> clip_files(const std::string& name) const;
     BufferId buffer_of(const AudioClip& clip);
+    // Stops every voice and frees every buffer on the backend.
+    void release_backend();
 
     std::unique_ptr<AudioBackend> backend_;
     SilentBackend* silent_backend_;  // the backend when it is the silent one

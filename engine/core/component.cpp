@@ -10,13 +10,12 @@ Component::~Component() = default;
 
 void Component::attach(SceneObject& object, const TypeInfo& type) {
     object_ = &object;
+    transform_ = &object.transform();
+    object_active_ = &object.active_in_hierarchy_flag();
     type_ = &type;
     cast_table_ = &CastTable::of(*this);
 }
 
-Transform& Component::transform() const {
-    return object_->transform();
-}
 Scene& Component::scene() const {
     return object_->scene();
 }
@@ -25,10 +24,6 @@ void Component::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (object_) object_->scene().notify_hierarchy_changed(*object_);
-}
-
-bool Component::is_active_and_enabled() const {
-    return enabled_ && !destroying_ && object_ && object_->active_in_hierarchy();
 }
 
 }  // namespace engine

@@ -13,13 +13,16 @@ bool ComponentIndex::before(const Component* a, const Component* b) {
 }
 
 void ComponentIndex::insert(List& list, Component* c) {
-    if (!list.is_a(c)) return;
+    void* as_type = list.as_type(c);
+    if (!as_type) return;
     // Nearly always the newest: an append.
-    if (list.items.empty() || before(list.items.back(), c)) {
-        list.items.push_back(c);
+    if (list.items.empty() || before(list.items.back().component, c)) {
+        list.items.push_back({c, as_type});
         return;
     }
-    list.items.insert(std::upper_bound(list.items.begin(), list.items.end(), c, before), c);
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), c,
+                               [](const Component* a, const Entry& b) { return before(a, b.component); });
+    list.items.insert(at, {c, as_type});
 }
 
 void ComponentIndex::add(Component& component) {
@@ -27,7 +30,7 @@ void ComponentIndex::add(Component& component) {
 }
 
 void ComponentIndex::remove_if(const std::function<bool(Component*)>& dead) {
-    for (auto& list : lists_) std::erase_if(list.items, dead);
+    for (auto& list : lists_) std::erase_if(list.items, [&](const Entry& e) { return dead(e.component); });
 }
 
 }  // namespace engine

@@ -15,14 +15,28 @@ class Component;
 
 class ComponentIndex {
   public:
-    // The components that are a T (nullptr-free, possibly being destroyed). Builds the list from
-    // `all` (the scene's components) the first time.
+    // A listed component and where its T is (found once, when it is listed).
+    struct Entry {
+        Component* component;
+        void* as_type;
+    };
+
+    // The components that are a T (nullptr-free, possibly being destroyed) and, if `only` is given,
+    // for which it holds: a property of the class that never changes. Builds the list from `all` (the
+    // scene's components) the first time.
     template <class T>
-    const std::vector<Component*>& of(const std::vector<Component*>& all) {
+    const std::vector<Entry>& of(const std::vector<Component*>& all, bool (*only)(const T&) = nullptr) {
         const int query = cast_query<T>();
+        const auto key = reinterpret_cast<void (*)()>(only);
         for (auto& list : lists_)
-            if (list.query == query) return list.items;
-        lists_.push_back({query, [](Component* c) { return component_cast<T>(c) != nullptr; }, {}});
+            if (list.query == query && list.only == key) return list.items;
+        lists_.push_back({query,
+                          key,
+                          [only](Component* c) -> void* {
+                              T* t = component_cast<T>(c);
+                              return t && (!only || only(*t)) ? t : nullptr;
+                          },
+                          {}});
         for (Component* c : all) insert(lists_.back(), c);
         return lists_.back().items;
     }
@@ -35,8 +49,9 @@ class ComponentIndex {
   private:
     struct List {
         int query;
-        bool (*is_a)(Component*);
-        std::vector<Component*> items;
+        void (*only)();
+        std::function<void*(Component*)> as_type;  // nullptr: not listed
+        std::vector<Entry> items;
     };
     static void insert(List& list, Component* c);
 

@@ -42,7 +42,8 @@ void Engine::step_physics() {
         physics_accumulator_ -= Time::kPhysicsStep;
         ++steps;
         time_.in_physics_step = true;
-        scene().for_each_active_behaviour([](Behaviour& b) { b.on_physics_step(); });
+        scene().for_each_active_behaviour(BehaviourStage::physics_step,
+                                          [](Behaviour& b) { b.on_physics_step(); });
         for (auto& s : systems_) s->physics_step(scene(), Time::kPhysicsStep);
         time_.in_physics_step = false;
     }
@@ -59,12 +60,12 @@ void Engine::run_frame(double dt) {
     for (auto& s : systems_) s->poll_input(*this);
     scene().run_first_active();
     step_physics();
-    scene().for_each_active_behaviour([](Behaviour& b) { b.on_frame(); });
+    scene().for_each_active_behaviour(BehaviourStage::frame, [](Behaviour& b) { b.on_frame(); });
     scene().tick_routines(time_.delta, time_.unscaled_delta);
     for (auto& s : systems_) s->advance(*this);
-    scene().for_each_active_behaviour([](Behaviour& b) { b.after_frame(); });
+    scene().for_each_active_behaviour(BehaviourStage::after_frame, [](Behaviour& b) { b.after_frame(); });
     for (auto& s : systems_) s->render(scene());
-    scene().for_each_active_behaviour([](Behaviour& b) { b.on_gui(); });
+    scene().for_each_active_behaviour(BehaviourStage::gui, [](Behaviour& b) { b.on_gui(); });
     for (auto& s : systems_) s->present(scene());
     end_of_frame();
 }

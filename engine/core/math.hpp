@@ -102,9 +102,19 @@ constexpr float invlerp(float a, float b, float v) {
 constexpr float sign(float v) {
     return v >= 0 ? 1.0f : -1.0f;
 }
+// std::fmod(x, y), bit for bit, without its long division where |x / y| is below 2^28. There the
+// whole quotient and the remainder are exact in double arithmetic, and floor finds the quotient: a
+// quotient of two floats that is not whole lies more than 2^-24 from the nearest whole number, while
+// the division rounds by less than 2^-25.
+inline float fmod_exact(float x, float y) {
+    const double ax = std::fabs(double(x)), dy = double(y);
+    if (!(dy > 0 && dy < HUGE_VAL && ax < dy * 0x1p28)) return std::fmod(x, y);
+    const double r = ax - std::floor(ax / dy) * dy;
+    return float(std::signbit(x) ? -r : r);
+}
 // An angle brought into [0, 360).
 inline float normalize_angle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
+    float a = fmod_exact(degrees, 360.0f);
     if (a < 0) a += 360.0f;
     return a >= 360.0f ? 0.0f : a;
 }

@@ -20,6 +20,7 @@ Scene::~Scene() {
     routines_.clear();
     components_.clear();
     behaviours_.clear();
+    for (auto& list : stage_behaviours_) list.clear();
     roots_.clear();
     objects_.clear();
     extensions_.clear();
@@ -43,7 +44,7 @@ void Scene::attach_component(Component& c) {
     static std::atomic<std::uint64_t> next_attach_order{0};
     c.set_attach_order(next_attach_order.fetch_add(1, std::memory_order_relaxed));
     components_.push_back(&c);
-    if (c.is_behaviour()) behaviours_.push_back(&c);
+    if (c.is_behaviour()) list_behaviour(c);
     index_.add(c);
     if (creation_hold_ > 0) {
         pending_create_.push_back(&c);
@@ -52,6 +53,13 @@ void Scene::attach_component(Component& c) {
     c.mark_created();
     c.on_create();
     update_live_state(c);
+}
+
+void Scene::list_behaviour(Component& c) {
+    behaviours_.push_back(&c);
+    for (int stage = 0; stage < kBehaviourStageCount; ++stage)
+        if (c.stages() & stage_bit(BehaviourStage(stage)))
+            stage_behaviours_[std::size_t(stage)].push_back(&c);
 }
 
 void Scene::release_creation() {
@@ -70,6 +78,7 @@ void Scene::release_creation() {
 void Scene::forget_components(const std::function<bool(Component*)>& gone) {
     std::erase_if(components_, gone);
     std::erase_if(behaviours_, gone);
+    for (auto& list : stage_behaviours_) std::erase_if(list, gone);
     index_.remove_if(gone);
 }
 
@@ -345,7 +354,7 @@ void Scene::move_object_to(SceneObject& root, Scene& target) {
     for (Component* c : components_) {
         if (!moved_component(c)) continue;
         target.components_.push_back(c);
-        if (c->is_behaviour()) target.behaviours_.push_back(c);
+        if (c->is_behaviour()) target.list_behaviour(*c);
         target.index_.add(*c);
     }
     forget_components(moved_component);

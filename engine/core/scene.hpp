@@ -2,6 +2,8 @@
 // A scene owns its objects (in creation order) and the per-scene state of systems (extensions, such as
 // the physics world). Objects are created live: components get on_create at once; on_first_active
 // comes before their first frame work. Destruction is deferred to the end of the frame.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,9 +61,11 @@ class Scene {
     template <class T>
     std::vector<T*> find_components(bool include_inactive = false) const;
     // What find_components gives, into `out`, from a list the scene keeps: for systems that go
-    // through every renderer, camera or canvas each frame.
+    // through every renderer, camera or canvas each frame. `only` narrows the list by a property of
+    // the class, such as renderers that prepare.
     template <class T>
-    void collect_components(std::vector<T*>& out, bool include_inactive = false) const;
+    void collect_components(std::vector<T*>& out, bool include_inactive = false,
+                            bool (*only)(const T&) = nullptr) const;
 
     template <class T>
     T& extension();
@@ -69,9 +73,10 @@ class Scene {
     // --- frame machinery (Engine and SceneManager) ---
     // on_first_active for every behaviour and component live and not yet started.
     void run_first_active();
-    // Calls fn for every active-and-enabled behaviour, first starting any that are new.
+    // Calls fn for every active-and-enabled behaviour whose class takes part in the stage, first
+    // starting any that are new.
     template <class F>
-    void for_each_active_behaviour(F&& fn);
+    void for_each_active_behaviour(BehaviourStage stage, F&& fn);
     void tick_routines(double scaled_dt, double unscaled_dt);
     std::uint64_t add_routine(Behaviour& owner, Routine routine);
     void stop_routine(std::uint64_t id);
@@ -101,6 +106,10 @@ class Scene {
     };
     void collect_subtree(SceneObject& object, std::vector<SceneObject*>& out);
     void update_live_state(Component& component);
+    void list_behaviour(Component& behaviour);
+    // One behaviour's turn in a stage: started if it is new, then called if it is live.
+    template <class F>
+    void visit_behaviour(Component& behaviour, F& fn);
     // Takes components out of every list of them the scene keeps.
     void forget_components(const std::function<bool(Component*)>& gone);
 
@@ -113,7 +122,9 @@ class Scene {
     std::uint64_t next_object_order_ = 0;
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> behaviours_;  // the behaviours among them, in the same order
-    mutable ComponentIndex index_;        // filled as lists are asked for
+    // Per stage, the behaviours whose class takes part in it, in the same order.
+    std::array<std::vector<Component*>, kBehaviourStageCount> stage_behaviours_;
+    mutable ComponentIndex index_;  // filled as lists are asked for
     std::vector<Component*> pending_first_active_;
     std::vector<SceneObject*> destroy_queue_;
     std::vector<Component*> component_destroy_queue_;
@@ -142,29 +153,45 @@ std::vector<T*> Scene::find_components(bool include_inactive) const {
 }
 
 template <class T>
-void Scene::collect_components(std::vector<T*>& out, bool include_inactive) const {
+void Scene::collect_components(std::vector<T*>& out, bool include_inactive, bool (*only)(const T&)) const {
     out.clear();
-    for (Component* c : index_.of<T>(components_)) {
-        const SceneObject& o = c->object();
-        if (c->destroying() || o.destroying() || (!include_inactive && !o.active_in_hierarchy())) continue;
-        out.push_back(component_cast<T>(c));
+    for (const ComponentIndex::Entry& e : index_.of<T>(components_, only)) {
+        const SceneObject& o = e.component->object();
+        if (e.component->destroying() || o.destroying() || (!include_inactive && !o.active_in_hierarchy()))
+            continue;
+        out.push_back(static_cast<T*>(e.as_type));
     }
 }
 
 template <class F>
-void Scene::for_each_active_behaviour(F&& fn) {
+void Scene::visit_behaviour(Component& c, F& fn) {
+    if (!c.created() || !c.is_active_and_enabled()) return;
+    if (!c.first_active_done()) {
+        c.mark_first_active_done();
+        c.on_first_active();
+        if (!c.is_active_and_enabled()) return;
+    }
+    fn(static_cast<Behaviour&>(c));
+}
+
+template <class F>
+void Scene::for_each_active_behaviour(BehaviourStage stage, F&& fn) {
     run_first_active();
     // Behaviours added during this stage wait for the next one.
-    std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
-        if (!c->created() || !c->is_active_and_enabled()) continue;
-        if (!c->first_active_done()) {
-            c->mark_first_active_done();
-            c->on_first_active();
-            if (!c->is_active_and_enabled()) continue;
-        }
-        fn(static_cast<Behaviour&>(*c));
+    const std::size_t all = behaviours_.size();
+    const auto& taking_part = stage_behaviours_[std::size_t(stage)];
+    const std::size_t count = taking_part.size();
+    for (std::size_t i = 0; i < count && i < taking_part.size(); ++i) {
+        Component* c = taking_part[i];
+        visit_behaviour(*c, fn);
+        if (pending_first_active_.empty()) continue;
+        // Something came alive during the stage. A behaviour that did starts at its turn in this
+        // stage even when its class skips the stage, so the rest of the stage visits every one.
+        auto at = std::find(behaviours_.begin(), behaviours_.end(), c);
+        for (std::size_t j = std::size_t(at - behaviours_.begin()) + 1; j < all && j < behaviours_.size();
+             ++j)
+            visit_behaviour(*behaviours_[j], fn);
+        return;
     }
 }
 

@@ -35,6 +35,8 @@ class SceneObject {
     // Own flag and the effective one (this and every ancestor active).
     bool active_self() const { return active_; }
     bool active_in_hierarchy() const { return active_in_hierarchy_; }
+    // Where that flag lives, for components that read it on every call.
+    const bool& active_in_hierarchy_flag() const { return active_in_hierarchy_; }
     // Deactivation sends on_disable to enabled components; reactivation sends on_enable (and
     // on_first_active before the next frame work, if they never had it).
     void set_active(bool active);

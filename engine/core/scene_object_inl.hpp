@@ -11,7 +11,7 @@ namespace engine {
 
 template <class T, class... Args>
 T& SceneObject::add_component(Args&&... args) {
-    return static_cast<T&>(add_component(std::make_unique<T>(std::forward<Args>(args)...), type_of<T>()));
+    return static_cast<T&>(add_component(make_component<T>(std::forward<Args>(args)...), type_of<T>()));
 }
 
 template <class T>

@@ -20,25 +20,32 @@ void Transform::set_local_scale(Vec2 s) {
     touch();
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return local_position_;
-    Vec3 pp = parent_->position();
-    Vec2 ps = parent_->lossy_scale();
-    Vec2 offset = rotate({local_position_.x * ps.x, local_position_.y * ps.y}, parent_->rotation());
-    return {pp.x + offset.x, pp.y + offset.y, pp.z + local_position_.z};
-}
-
-float Transform::rotation() const {
+void Transform::compute_world() const {
     float r = local_rotation_;
-    for (const Transform* p = parent_; p; p = p->parent_) r += p->local_rotation_;
-    return normalize_angle(r);
+    Vec2 s = local_scale_;
+    for (const Transform* p = parent_; p; p = p->parent_) {
+        r += p->local_rotation_;
+        s = {s.x * p->local_scale_.x, s.y * p->local_scale_.y};
+    }
+    world_rotation_ = normalize_angle(r);
+    world_scale_ = s;
+    if (!parent_) {
+        world_position_ = local_position_;
+    } else {
+        parent_->refresh_world();
+        const Vec3 pp = parent_->world_position_;
+        const Vec2 ps = parent_->world_scale_;
+        const Vec2 offset =
+            rotate({local_position_.x * ps.x, local_position_.y * ps.y}, parent_->world_rotation_);
+        world_position_ = {pp.x + offset.x, pp.y + offset.y, pp.z + local_position_.z};
+    }
+    world_known_ = true;
 }
 
-Vec2 Transform::lossy_scale() const {
-    Vec2 s = local_scale_;
-    for (const Transform* p = parent_; p; p = p->parent_)
-        s = {s.x * p->local_scale_.x, s.y * p->local_scale_.y};
-    return s;
+void Transform::forget_world() {
+    if (!world_known_) return;
+    world_known_ = false;
+    for (Transform* child : children_) child->forget_world();
 }
 
 static float safe_divide(float v, float by) {
@@ -76,6 +83,7 @@ void Transform::detach_from_parent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    forget_world();
 }
 
 bool Transform::is_child_of(const Transform& ancestor) const {
@@ -116,7 +124,7 @@ int Transform::sibling_index() const {
     return int(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
-unsigned Transform::revision() const {
+unsigned Transform::revision_through_parents() const {
     // Each counter only grows, so the sum grows whenever any of them changes.
     unsigned r = own_revision_;
     for (const Transform* p = parent_; p; p = p->parent_) r += p->own_revision_;

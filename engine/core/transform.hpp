@@ -1,7 +1,8 @@
 #pragma once
 // Placement of a scene object: local position (z is depth for sorting), rotation about z in degrees
-// and scale, relative to the parent. World values are derived through the parent chain on demand,
-// so they are always current. Rotation composes by adding angles; scale multiplies per axis.
+// and scale, relative to the parent. World values are derived through the parent chain when first
+// asked for and kept until this transform or an ancestor changes, so they are always current.
+// Rotation composes by adding angles; scale multiplies per axis.
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -35,11 +36,23 @@ class Transform {
     void set_local_rotation(float degrees);
     void set_local_scale(Vec2 s);
 
-    Vec3 position() const;
+    Vec3 position() const {
+        if (!parent_) return local_position_;
+        refresh_world();
+        return world_position_;
+    }
     Vec2 position2() const { return position().xy(); }
     // World angle in [0, 360).
-    float rotation() const;
-    Vec2 lossy_scale() const;
+    float rotation() const {
+        if (!parent_) return normalize_angle(local_rotation_);
+        refresh_world();
+        return world_rotation_;
+    }
+    Vec2 lossy_scale() const {
+        if (!parent_) return local_scale_;
+        refresh_world();
+        return world_scale_;
+    }
     void set_position(Vec3 p);
     void set_position(Vec2 p) { set_position(Vec3{p.x, p.y, position().z}); }
     void set_rotation(float degrees);
@@ -60,7 +73,7 @@ class Transform {
 
     // Bumped on every change of this transform or any ancestor's; lets systems such as physics tell a
     // hand-made move from their own writes.
-    unsigned revision() const;
+    unsigned revision() const { return parent_ ? revision_through_parents() : own_revision_; }
 
     TransformListener* listener() const { return listener_; }
     void set_listener(TransformListener* listener) { listener_ = listener; }
@@ -69,10 +82,18 @@ class Transform {
     friend class SceneObject;
     friend class Scene;
     void detach_from_parent();
+    unsigned revision_through_parents() const;
     void touch() {
         ++own_revision_;
+        forget_world();
         if (listener_) listener_->transform_changed();
     }
+    void refresh_world() const {
+        if (!world_known_) compute_world();
+    }
+    void compute_world() const;
+    // A known world value implies known values all the way up, so this stops where they are unknown.
+    void forget_world();
 
     SceneObject& owner_;
     Vec3 local_position_{};
@@ -82,6 +103,10 @@ class Transform {
     std::vector<Transform*> children_;
     unsigned own_revision_ = 0;
     TransformListener* listener_ = nullptr;
+    mutable bool world_known_ = false;
+    mutable Vec3 world_position_{};
+    mutable float world_rotation_ = 0;
+    mutable Vec2 world_scale_{1, 1};
 };
 
 }  // namespace engine

@@ -56,7 +56,7 @@ class TypeBuilder {
   public:
     explicit TypeBuilder(std::string name) {
         info_.name = std::move(name);
-        if constexpr (!std::is_abstract_v<T>) info_.create = [] { return std::make_unique<T>(); };
+        if constexpr (!std::is_abstract_v<T>) info_.create = [] { return make_component<T>(); };
         if constexpr (requires(T & t, SceneNeeds & needs) { t.find_parts(needs); })
             info_.find_parts = [](Component& c, SceneNeeds& needs) { static_cast<T&>(c).find_parts(needs); };
     }

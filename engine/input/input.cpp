@@ -14,6 +14,8 @@ void Input::begin_frame() {
     mouse_pressed_.reset();
     mouse_released_.reset();
     gamepad_pressed_.reset();
+    stick_pushed_ = false;
+    focus_lost_ = false;
 }
 
 void Input::apply(const InputEvent& event) {
@@ -59,6 +61,8 @@ void Input::on(const CancelTouchesEvent&) {
 }
 
 void Input::on(const GamepadAxisEvent& e) {
+    const bool stick = e.axis == GamepadAxis::left_x || e.axis == GamepadAxis::left_y;
+    if (stick && std::fabs(e.value) >= 0.5f) stick_pushed_ = true;
     gamepad_axes_[index(e.axis)] = e.value;
 }
 

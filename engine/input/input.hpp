@@ -45,6 +45,12 @@ class Input {
     // This frame's touches, in the order their fingers came down (the mouse's last).
     const std::vector<Touch>& touches() const { return touches_; }
 
+    // A FocusLostEvent came this frame: the game should pause itself.
+    bool focus_lost() const { return focus_lost_; }
+    // A key or gamepad button went down, or a stick was pushed, this frame: the player is using
+    // keys or a gamepad rather than the touch screen.
+    bool keys_or_gamepad_used() const { return pressed_.any() || gamepad_pressed_.any() || stick_pushed_; }
+
     float gamepad_axis(GamepadAxis axis) const { return gamepad_axes_[static_cast<std::size_t>(axis)]; }
     bool gamepad_held(GamepadButton b) const { return gamepad_held_[index(b)]; }
     bool gamepad_pressed(GamepadButton b) const { return gamepad_pressed_[index(b)]; }
@@ -59,6 +65,7 @@ class Input {
     void on(const MouseButtonEvent& e);
     void on(const FingerEvent& e) { fingers_.apply(e); }
     void on(const CancelTouchesEvent&);
+    void on(const FocusLostEvent&) { focus_lost_ = true; }
     void on(const GamepadAxisEvent& e);
     void on(const GamepadButtonEvent& e);
     void on(const GamepadResetEvent&);
@@ -75,6 +82,8 @@ class Input {
     std::vector<Touch> touches_;
     std::array<float, kGamepadAxisCount> gamepad_axes_{};
     std::bitset<kGamepadButtonCount> gamepad_held_, gamepad_pressed_;
+    bool stick_pushed_ = false;
+    bool focus_lost_ = false;
 };
 
 }  // namespace engine

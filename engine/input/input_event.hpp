@@ -45,6 +45,12 @@ struct CancelTouchesEvent {
     bool operator==(const CancelTouchesEvent&) const = default;
 };
 
+// The player looked away: the window lost the focus, was minimised or hidden (a browser tab put
+// aside), or the app went to the background.
+struct FocusLostEvent {
+    bool operator==(const FocusLostEvent&) const = default;
+};
+
 struct GamepadAxisEvent {
     GamepadAxis axis = GamepadAxis::left_x;
     float value = 0;  // -1 .. 1, y up; triggers 0 .. 1
@@ -63,6 +69,6 @@ struct GamepadResetEvent {
 };
 
 using InputEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, FingerEvent, CancelTouchesEvent,
-                                GamepadAxisEvent, GamepadButtonEvent, GamepadResetEvent>;
+                                FocusLostEvent, GamepadAxisEvent, GamepadButtonEvent, GamepadResetEvent>;
 
 }  // namespace engine

@@ -68,6 +68,7 @@ struct ToJson {
                 {"position", position_json(e.position)}};
     }
     json operator()(const CancelTouchesEvent&) const { return {{"cancel_touches", true}}; }
+    json operator()(const FocusLostEvent&) const { return {{"focus_lost", true}}; }
     json operator()(const GamepadAxisEvent& e) const {
         return {{"gamepad_axis", gamepad_axis_name(e.axis)}, {"value", e.value}};
     }
@@ -95,6 +96,7 @@ InputEvent input_event_from_json(const json& j) {
         return FingerEvent{j["finger"].get<std::int64_t>(), read_action(j), read_position(j, "position")};
     }
     if (j.contains("cancel_touches")) return CancelTouchesEvent{};
+    if (j.contains("focus_lost")) return FocusLostEvent{};
     if (j.contains("gamepad_axis")) {
         if (!j.contains("value") || !fits_float(j["value"]))
             throw std::invalid_argument("\"value\" must be a number");

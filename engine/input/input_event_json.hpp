@@ -4,6 +4,7 @@
 //   {"mouse_button": "left", "down": true}    {"finger": 3, "action": "down", "position": [x, y]}
 //   {"cancel_touches": true}                  {"gamepad_axis": "left_x", "value": 0.5}
 //   {"gamepad_button": "a", "down": true}     {"gamepad_reset": true}
+//   {"focus_lost": true}
 // Positions are screen pixels, origin bottom-left.
 #include <nlohmann/json.hpp>
 

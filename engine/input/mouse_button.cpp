@@ -6,14 +6,14 @@
 
 namespace engine {
 namespace {
-constexpr std::array<std::string_view, kMouseButtonCount> kButtonNames = {"left", "right", "middle"};
+constexpr std::array<std::string_view, kMouseButtonCount> kMouseButtonNames = {"left", "right", "middle"};
 }
 
 std::string_view mouse_button_name(MouseButton button) {
-    return kButtonNames[static_cast<std::size_t>(button)];
+    return kMouseButtonNames[static_cast<std::size_t>(button)];
 }
 std::optional<MouseButton> mouse_button_from_name(std::string_view name) {
-    return find_in_name_table<MouseButton>(kButtonNames, name);
+    return find_in_name_table<MouseButton>(kMouseButtonNames, name);
 }
 
 }  // namespace engine

@@ -186,9 +186,15 @@ void translate_sdl_event(const SDL_Event& event, std::vector<InputEvent>& out) {
             return;
         case SDL_APP_WILLENTERBACKGROUND:
             out.push_back(CancelTouchesEvent{});
+            out.push_back(FocusLostEvent{});
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back(CancelTouchesEvent{});
+            // A browser's hidden tab arrives as a hidden window.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                out.push_back(FocusLostEvent{});
             return;
         case SDL_CONTROLLERAXISMOTION:
             if (auto axis = gamepad_axis_from_sdl(event.caxis.axis))

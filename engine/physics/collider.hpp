@@ -62,6 +62,10 @@ class Collider : public Component {
     void on_disable() override;
     void on_destroy() override;
 
+    // Brings the physics shape to where the object stands now instead of at the next step, for a
+    // query made between steps about an object that was just moved.
+    void sync_now() { before_step(); }
+
   protected:
     // One piece of geometry in the object's local space (before its scale).
     struct LocalShape {

@@ -80,7 +80,7 @@ void ContactTracker::deliver_step() {
         }
         Phase phase = pair.reported ? Phase::stay : Phase::begin;
         pair.reported = true;
-        deliver(pair, phase);
+        if (anyone_listens(pair)) deliver(pair, phase);
         ++it;
     }
     delivering_ = false;
@@ -142,8 +142,12 @@ static std::vector<Ref<Behaviour>> listeners_of(const Collider& collider) {
     return out;
 }
 
+bool ContactTracker::anyone_listens(const Pair& pair) {
+    return pair.first->has_listeners() || pair.second->has_listeners();
+}
+
 void ContactTracker::deliver(Pair& pair, Phase phase) const {
-    if (!pair.first->has_listeners() && !pair.second->has_listeners()) return;
+    if (!anyone_listens(pair)) return;
     // An end goes only to a side that heard the begin.
     bool first_hears = phase != Phase::end || pair.first_told;
     bool second_hears = phase != Phase::end || pair.second_told;

@@ -52,6 +52,7 @@ class ContactTracker : public b2ContactListener {
     static void notify(Behaviour& listener, const Collision& collision, Phase phase);
 
     static Key key_of(const Collider& a, const Collider& b);
+    static bool anyone_listens(const Pair& pair);
     void deliver(Pair& pair, Phase phase) const;
     Collision make_collision(const Pair& pair, Collider& own, Collider& other, bool with_contacts) const;
     // Velocity of a body's material point before the step's solve.

@@ -119,8 +119,8 @@ void PhysicsWorld::before_step(float dt) {
     }
     for (RigidBody* body : bodies_) body->before_step(dt);
     // A collider may rebuild itself, which reorders the list: walk a copy.
-    std::vector<Collider*> colliders = colliders_;
-    for (Collider* c : colliders) c->before_step();
+    collider_walk_.assign(colliders_.begin(), colliders_.end());
+    for (Collider* c : collider_walk_) c->before_step();
     for (Joint* joint : joints_) joint->ensure_built();
 }
 

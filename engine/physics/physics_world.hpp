@@ -128,6 +128,7 @@ class PhysicsWorld : public SceneExtension {
     unsigned matrix_revision_ = 0;
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> collider_walk_;  // before_step's copy, kept for its capacity
     std::vector<Joint*> joints_;
 };
 

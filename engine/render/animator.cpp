@@ -73,7 +73,7 @@ void Animator::on_frame() {
 
 void Animator::apply() const {
     if (!clip_) return;
-    float t = clip_->loop ? std::fmod(time_, clip_->length) : std::clamp(time_, 0.0f, clip_->length);
+    float t = clip_->loop ? fmod_exact(time_, clip_->length) : std::clamp(time_, 0.0f, clip_->length);
     if (t < 0) t += clip_->length;
     if (!clip_->frames.empty()) {
         int n = int(clip_->frames.size());

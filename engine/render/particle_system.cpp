@@ -141,14 +141,15 @@ WorldBounds ParticleSystem::bounds() const {
     return b;
 }
 
-void ParticleSystem::draw(DrawContext& context) const {
-    if (particles_.empty()) return;
-    std::vector<MeshVertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(particles_.size() * 4);
-    indices.reserve(particles_.size() * 6);
-    const Image* image = sprite_ ? &sprite_->sheet->image() : nullptr;
-    RectUv uv = image ? rect_uv(sprite_->rect, *image) : RectUv{{0, 0}, {1, 1}};
+const Image* ParticleSystem::image() const {
+    return sprite_ ? &sprite_->sheet->image() : nullptr;
+}
+
+void ParticleSystem::append_mesh(std::vector<MeshVertex>& vertices, std::vector<int>& indices) const {
+    vertices.reserve(vertices.size() + particles_.size() * 4);
+    indices.reserve(indices.size() + particles_.size() * 6);
+    const Image* sheet = image();
+    RectUv uv = sheet ? rect_uv(sprite_->rect, *sheet) : RectUv{{0, 0}, {1, 1}};
     Vec2 uv0 = uv.at(0, 0), uv1 = uv.at(1, 1);
     float scale = world_space ? 1.0f : std::abs(transform().lossy_scale().x);
     for (const Particle& p : particles_) {
@@ -163,7 +164,14 @@ void ParticleSystem::draw(DrawContext& context) const {
         vertices.push_back({at + Vec2{-half, -half}, c, {uv0.x, uv1.y}});
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
-    context.mesh(image, vertices, indices);
+}
+
+void ParticleSystem::draw(DrawContext& context) const {
+    if (particles_.empty()) return;
+    std::vector<MeshVertex> vertices;
+    std::vector<int> indices;
+    append_mesh(vertices, indices);
+    context.mesh(image(), vertices, indices);
 }
 
 }  // namespace engine

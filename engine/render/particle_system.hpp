@@ -18,6 +18,9 @@
 
 namespace engine {
 
+class Image;
+struct MeshVertex;
+
 struct ParticleSettings {
     float duration = 1;  // seconds of one cycle
     bool looping = true;
@@ -67,6 +70,11 @@ class ParticleSystem : public Renderer, public ParticleSettings {
     void prepare(float dt) override;
     WorldBounds bounds() const override;
     void draw(DrawContext& context) const override;
+    // The live particles as world-space quads (two triangles each) of image(); for drawing them
+    // somewhere other than a camera's picture (an interface canvas).
+    void append_mesh(std::vector<MeshVertex>& vertices, std::vector<int>& indices) const;
+    // The sprite's sheet, or none for plain coloured squares.
+    const Image* image() const;
 
   private:
     struct Particle {

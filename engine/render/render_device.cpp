@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.hpp"
+#include "engine/render/screen.hpp"
 
 namespace engine {
 namespace {
@@ -60,6 +61,10 @@ bool RenderDevice::open_window(const RenderDeviceDesc& desc) {
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An OpenGL renderer makes SDL recreate the window, hiding it for a moment: that hide is not the
+    // player looking away, so the window's own making leaves no window events for the first frame.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     mode_ = RenderMode::window;
     return true;
 }
@@ -101,6 +106,19 @@ float RenderDevice::pixels_per_point() const {
     int points_w = 0, points_h = 0;
     SDL_GetWindowSize(window_, &points_w, &points_h);
     return points_w > 0 ? float(width()) / float(points_w) : 1.0f;
+}
+
+float RenderDevice::pixels_per_inch() const {
+    const float per_point = pixels_per_point();
+    if (window_) {
+        float diagonal = 0, horizontal = 0, vertical = 0;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        // Some X servers and the browser report nothing useful: only a plausible figure is taken.
+        if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0 &&
+            horizontal >= 72 && horizontal <= 1000)
+            return horizontal;
+    }
+    return Screen::kPointsPerInchFallback * per_point;
 }
 
 void RenderDevice::set_fullscreen(bool fullscreen) {

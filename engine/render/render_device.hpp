@@ -55,6 +55,9 @@ class RenderDevice {
     int height() const;
     // Output pixels per window point (2 on a high-DPI screen); 1 without a window.
     float pixels_per_point() const;
+    // Output pixels per inch: the display's DPI when SDL reports a plausible one, else
+    // Screen::kPointsPerInchFallback per point.
+    float pixels_per_inch() const;
 
     bool fullscreen() const { return fullscreen_; }
     void set_fullscreen(bool fullscreen);

@@ -22,6 +22,10 @@ bool clears_whole_output(const Camera& camera) {
     return r.x <= 0 && r.y <= 0 && r.x + r.w >= Screen::width() && r.y + r.h >= Screen::height();
 }
 
+bool prepares(const Renderer& r) {
+    return r.prepares();
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(RenderDevice& device, QuadPath quads) : device_(device), painter_(device, quads) {}
@@ -36,11 +40,14 @@ void RenderSystem::render(Scene& scene) {
 
 void RenderSystem::draw_scene(Scene& scene, float dt) {
     Screen::set_size(device_.width(), device_.height());
+    Screen::set_pixels_per_inch(device_.pixels_per_inch());
     stats_ = {};
     painter_.begin_frame();
-    scene.collect_components(renderers_);
+    // Where nothing is drawn only the renderers that prepare are visited.
+    scene.collect_components(renderers_, false, device_.draws() ? nullptr : prepares);
     std::erase_if(renderers_, [](Renderer* r) { return !r->enabled(); });
-    for (Renderer* r : renderers_) r->prepare(dt);
+    for (Renderer* r : renderers_)
+        if (r->prepares()) r->prepare(dt);
     if (!device_.draws()) return;
 
     painter_.set_viewport(nullptr);

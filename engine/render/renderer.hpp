@@ -9,6 +9,7 @@
 //                scaled time in seconds (0 while paused). Advance particles and trails here.
 //   draw(ctx)    once per camera that sees the renderer; draw only, change no state of the scene.
 #include <string>
+#include <type_traits>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
@@ -56,6 +57,14 @@ class Renderer : public Component {
     virtual void prepare(float /*dt*/) {}
     virtual void draw(DrawContext& context) const = 0;
 
+    // Whether the class overrides prepare: the render system calls only those (noted when made).
+    bool prepares() const { return prepares_; }
+    template <class T>
+    static void note_made_class(T& made) {
+        static_cast<Renderer&>(made).prepares_ =
+            !std::is_same_v<decltype(&T::prepare), void (Renderer::*)(float)>;
+    }
+
   private:
     std::string sorting_layer_data() const { return sorting_layer_; }
     void set_sorting_layer_data(std::string name);
@@ -63,6 +72,7 @@ class Renderer : public Component {
     std::string sorting_layer_ = "Default";
     int sorting_layer_index_ = -2;  // resolved on first set
     int sorting_order_ = 0;
+    bool prepares_ = true;
 };
 
 }  // namespace engine

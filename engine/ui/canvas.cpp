@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,6 +23,7 @@ TypeInfo Canvas::describe() {
         .field("sort_order", &Canvas::sort_order_)
         .field("reference_resolution", &Canvas::reference_resolution_)
         .field("match_width_or_height", &Canvas::match_width_or_height_)
+        .field("fit_reference", &Canvas::fit_reference_)
         .field("camera", &Canvas::camera_)
         .field("plane_distance", &Canvas::plane_distance_);
 }
@@ -69,6 +71,8 @@ Vec2 Canvas::covered_pixels() const {
 float Canvas::scale_for(Vec2 screen) const {
     if (reference_resolution_.x <= 0 || reference_resolution_.y <= 0 || screen.x <= 0 || screen.y <= 0)
         return 1;
+    if (fit_reference_)
+        return std::min(screen.x / reference_resolution_.x, screen.y / reference_resolution_.y);
     const float by_width = std::log2(screen.x / reference_resolution_.x);
     const float by_height = std::log2(screen.y / reference_resolution_.y);
     return std::exp2(lerp(by_width, by_height, match_width_or_height_));

@@ -2,7 +2,9 @@
 // A canvas: the root of an interface, laid out in canvas units on a reference resolution (1280x720 by
 // default) scaled to the screen. The scale blends matching the width and matching the height
 // (logarithmically, by match_width_or_height: 0 width, 1 height), so on a screen of the reference
-// aspect one canvas unit is screen / reference pixels either way. The canvas's own rect covers the
+// aspect one canvas unit is screen / reference pixels either way. With fit_reference the scale is
+// instead the smaller of the two, so the whole reference rect shows on a screen of any shape and the
+// canvas grows wider or taller than it to fill the rest. The canvas's own rect covers the
 // whole screen (or its camera's view) in canvas units, centred on its object.
 //
 // Two ways to stand on the screen (render_mode):
@@ -38,6 +40,7 @@ class Canvas : public Renderer {
     int sort_order() const { return sort_order_; }
     void set_sort_order(int order) { sort_order_ = order; }
     Vec2 reference_resolution() const { return reference_resolution_; }
+    void set_fit_reference(bool on) { fit_reference_ = on; }
     // The camera a camera-mode canvas stands before (nullptr in overlay mode or with no camera).
     Camera* camera() const;
     void set_camera(Camera* camera);
@@ -74,6 +77,7 @@ class Canvas : public Renderer {
     int sort_order_ = 0;
     Vec2 reference_resolution_{1280, 720};
     float match_width_or_height_ = 0.5f;
+    bool fit_reference_ = false;
     Ref<Camera> camera_;
     float plane_distance_ = 10;
     bool full_layout_ = true;

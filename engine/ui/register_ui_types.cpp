@@ -9,6 +9,7 @@
 #include "engine/ui/pointer_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "engine/ui/ui_particles.hpp"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void register_ui_types(TypeRegistry& registry) {
     registry.add<Canvas>();
     registry.add<RectTransform>();
     registry.add<UiImage>();
+    registry.add<UiParticles>();
     registry.add<Label>();
     registry.add<Button>();
     registry.add<PointerEventTrigger>();

@@ -38,8 +38,11 @@ SDL_Vertex ui_vertex(SDL_FPoint position, Color color, Vec2 uv) {
 }
 
 void fill_output_rect(Painter& painter, SDL_FPoint a, SDL_FPoint b, Color color) {
-    painter.fill_rect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)},
-                      color);
+    // Edges on whole pixels: a renderer that cuts a width of 1023.99 to 1023 would leave a bright
+    // column beside a full-screen dim on a screen the canvas scales by a fraction.
+    const float left = std::round(std::min(a.x, b.x)), right = std::round(std::max(a.x, b.x));
+    const float top = std::round(std::min(a.y, b.y)), bottom = std::round(std::max(a.y, b.y));
+    painter.fill_rect({left, top, right - left, bottom - top}, color);
 }
 
 const Image& white_image() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/stable_sort_few.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -74,8 +75,8 @@ std::vector<Canvas*> canvases_in_drawing_order(Scene& scene) {
         return std::tuple(overlay, overlay ? c->sort_order() : c->sorting_layer_index(),
                           overlay ? 0 : c->sorting_order());
     };
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+    stable_sort_few(canvases.begin(), canvases.end(),
+                    [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
     return canvases;
 }
 

@@ -114,6 +114,8 @@ class _game : public engine::Behaviour {
     engine::Ref<engine::Label> score_anim_txt;
     int score_anim = 0;
     engine::Ref<engine::ParticleSystem> particles_hviezdy;
+    // The success screen's own confetti, drawn in front of its panel from where the blob bursts.
+    engine::Ref<engine::ParticleSystem> konfety_ui;
     // The failure screen's button row.
     engine::Ref<engine::RectTransform> failed_buttons;
     float trvanie_padu_hviezdy = 0.4f;
@@ -130,6 +132,7 @@ class _game : public engine::Behaviour {
     void fade_cover_to_black(std::function<void()> done);
     void save_level_result();
     void celebrate();
+    void throw_confetti_over_panel(const engine::SceneObject* burst_point);
     void drop_star();
     void pop_buttons();
 

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/_game.hpp"
 #include "game/level/_moje.hpp"
+#include "game/level/screen_cover.hpp"
 #include "game/level/set_cursor.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/player/respawn_jelly.hpp"
@@ -93,6 +94,7 @@ void _game::on_first_active() {
     if (zakrytie) {
         engine::SceneObject& cover = zakrytie->object();
         cover.set_active(true);
+        cover_catches_taps(cover, false);
         engine::tween::alpha(cover, 1, 0).on_complete([this] { zahraj_melodiu_game(); });
         engine::tween::alpha(cover, 0, 2).from(1.0f).delay(0.2).on_complete([this] {
             set_active(zakrytie, false);
@@ -120,6 +122,13 @@ void _game::on_frame() {
             options_menu_odid();
         else
             options_menu_prid();
+    }
+    // A player who looks away (another window, the app or the tab put aside) finds the level paused
+    // under its options panel, music silenced; only the player's own word resumes it. The pause is
+    // at once: a background app may get no further frame for the panel's usual delay.
+    if (keys.focus_lost() && !options_menu_prislo) {
+        options_menu_prid();
+        zastav_hru();
     }
     // The held copy starts loading at 0.1 s; a restart before it exists would have nothing to release.
     if (keys.key_pressed(engine::Key::r) && engine::Engine::current().time().time_since_scene_load() > 0.2) {
@@ -178,6 +187,7 @@ void _game::fade_cover_to_black(std::function<void()> done) {
     engine::SceneObject& cover = zakrytie->object();
     engine::tween::cancel(cover);
     set_alpha_now(zakrytie.get(), 0);
+    cover_catches_taps(cover, true);
     cover.set_active(true);
     engine::tween::alpha(cover, 1, 0.5).on_complete(std::move(done));
 }

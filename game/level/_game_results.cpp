@@ -9,6 +9,7 @@
 #include "engine/core/scene_needs.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
@@ -44,6 +45,7 @@ void _game::find_results_parts(engine::SceneNeeds& needs) {
     hviezda_obr = needs.child_with<engine::RectTransform>(success, "hviezdy/hviezda_obr");
     score_anim_txt = needs.child_with<engine::Label>(success, "score_anim_txt");
     particles_hviezdy = needs.child_with<engine::ParticleSystem>(success, "particles_hviezdy");
+    konfety_ui = needs.child_with<engine::ParticleSystem>(success, "konfety");
     failed_buttons = needs.child_with<engine::RectTransform>(failed ? &failed->object() : nullptr, "buttons");
 }
 
@@ -122,14 +124,28 @@ void _game::celebrate() {
             });
         }
     }
+    engine::SceneObject* burst_point = s.find("SoftBody Ref Point 5");
+    throw_confetti_over_panel(burst_point);
     auto* player = s.find_component<move_controller>();
     if (!player) return;
     if (engine::SceneObject* confetti = player->particles_konfety.get()) {
-        if (engine::SceneObject* point = s.find("SoftBody Ref Point 5"))
-            confetti->transform().set_position(point->transform().position());
+        if (burst_point) confetti->transform().set_position(burst_point->transform().position());
         confetti->set_active(true);
     }
     if (player->konfety) player->konfety->play();
+}
+
+void _game::throw_confetti_over_panel(const engine::SceneObject* burst_point) {
+    if (!konfety_ui) return;
+    // The world's confetti is dimmed behind the panel; this burst starts at the same spot on screen
+    // (an overlay canvas's world positions are screen pixels) and is drawn in front of the panel.
+    const engine::Camera* camera = engine::Camera::main(scene());
+    if (burst_point && camera) {
+        const engine::Vec3 at = camera->world_to_screen(burst_point->transform().position());
+        engine::Transform& t = konfety_ui->transform();
+        t.set_position({at.x, at.y, t.position().z});
+    }
+    konfety_ui->play();
 }
 
 void _game::drop_star() {

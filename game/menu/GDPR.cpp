@@ -68,6 +68,8 @@ void GDPR::onYesClick() {
     store.set_int(kShownKey, 1);
     store.set_int(kResultKey, 1);
     store.set_int(kResultSdkKey, 1);
+    // Saved at once: an answer left for the next unrelated save is lost if the player quits first.
+    store.save();
     gdpr_menu_odid();
 }
 
@@ -75,6 +77,7 @@ void GDPR::onNoClick() {
     auto& store = engine::SettingsStore::global();
     store.set_int(kResultKey, 1);
     store.set_int(kResultSdkKey, 0);
+    store.save();
     gdpr_menu_odid();
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/type_info_fwd.hpp"
+#include "engine/tween/tween_desc.hpp"
 
 namespace engine {
 class AsyncLoad;
@@ -133,6 +134,9 @@ class _menu : public engine::Behaviour {
     float mapa_max_y = 120;
     float mapa_min_x = -100;
     float mapa_max_x = 120;
+    // Canvas units at the bottom of the screen taken by the map's bar (the play button and totals);
+    // the figure is kept centred in the view above it.
+    float okraj_dole = 0;
     // The held load of the intermediate scene.
     std::shared_ptr<engine::AsyncLoad> ao;
     // One run of the path animation: the source path, its growing copy, the moving point, two
@@ -189,6 +193,11 @@ class _menu : public engine::Behaviour {
     void spusti_nacitanu_scenu();
 
   private:
+    // The main menu's moves in and out that may still be running or waiting for their delay.
+    std::vector<engine::TweenId> pohyby_menu;
+    // Play was pressed and the map arrives in a moment.
+    bool mapa_na_ceste = false;
+    void zastav_pohyby_menu();
     void find_map_items(engine::SceneNeeds& needs);
     engine::SceneObject* map_item(int level) const;
     void zozbieraj_levelky();

@@ -152,9 +152,10 @@ void _menu::nastav_raycast() {
 
 void _menu::posun_mapu() {
     if (!mapa || !ja_menu) return;
-    // The map keeps the figure centred until one of its edges is reached.
+    // The map keeps the figure centred in the view above the bar until one of its edges is reached.
     auto& map = mapa->transform();
-    const Vec2 follow = ja_menu->transform().local_position().xy() * -map.local_scale().x;
+    const Vec2 follow =
+        ja_menu->transform().local_position().xy() * -map.local_scale().x + Vec2{0, okraj_dole / 2};
     map.set_local_position(Vec3{std::clamp(follow.x, -mapa_max_x, -mapa_min_x),
                                 std::clamp(follow.y, -mapa_max_y, -mapa_min_y), 0});
 }
@@ -280,6 +281,8 @@ void _menu::animuj_teren(engine::Terrain& source) {
                 engine::log::debug("pridavam");
                 const int at = dst.point_count() - 1;
                 dst.insert_point(at, p * kFactor, engine::PointKind::sharp);
+                // The corner takes the source's point type too, so the grown path curves as the drawn one.
+                dst.set_point_kind(at, src.point_kind(at));
                 dst.set_point_control(at, src.point_control(at));
                 dst.set_point_data(at, src.point_data(at));
             }

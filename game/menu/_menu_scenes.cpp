@@ -5,6 +5,7 @@
 #include "engine/tween/alpha_target.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/level/screen_cover.hpp"
 #include "game/menu/_menu.hpp"
 
 namespace game {
@@ -37,6 +38,7 @@ void _menu::spusti_nacitanu_scenu() {
     auto& cover = zakrytie->object();
     tw::cancel(cover);
     for (auto* target : cover.get_components<engine::AlphaTarget>()) target->set_alpha(0);
+    cover_catches_taps(cover, true);
     cover.set_active(true);
     tw::alpha(cover, 1, 0.5).on_complete(release);
 }

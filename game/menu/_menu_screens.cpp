@@ -16,6 +16,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/_moje.hpp"
+#include "game/level/screen_cover.hpp"
 #include "game/menu/_menu.hpp"
 #include "game/menu_character/funny_tween.hpp"
 #include "game/player/move_controller.hpp"
@@ -62,6 +63,7 @@ engine::TypeInfo _menu::describe_screens() {
         .field("mapa_max_y", &_menu::mapa_max_y)
         .field("mapa_min_x", &_menu::mapa_min_x)
         .field("mapa_max_x", &_menu::mapa_max_x)
+        .field("okraj_dole", &_menu::okraj_dole)
         .operation("menu_prid", &_menu::menu_prid)
         .operation("menu_prid_potichu", &_menu::menu_prid_potichu)
         .operation("menu_odid", &_menu::menu_odid)
@@ -105,6 +107,7 @@ void _menu::on_first_active() {
     if (zakrytie) {
         auto& cover = zakrytie->object();
         cover.set_active(true);
+        cover_catches_taps(cover, false);
         set_alpha(cover, 1);
         tw::alpha(cover, 0, 2).delay(0.2).on_complete([this] {
             if (zakrytie) zakrytie->object().set_active(false);
@@ -210,31 +213,39 @@ void _menu::menu_prid() {
     whoosh_after(pauza * 1.5f);
 }
 
+// The "?" button comes back with the rest (it stands at 24 in the scene and the way out takes it
+// away too), and every move is remembered, so that a way out calls off moves in that have not yet
+// begun and the menu never arrives late over the map.
+constexpr Entrance kMenuElements[] = {{&_menu::play1, 67, 0.5f, -300},
+                                      {&_menu::mic1, 67, 1, -300},
+                                      {&_menu::tit1, -121, 1.5f, 400},
+                                      {&_menu::developed, 2.6f, 1.5f, -250},
+                                      {&_menu::how1, 24, 0.5f, -300}};
+
 void _menu::menu_prid_potichu() {
+    if (levelky_ukazane || mapa_na_ceste) return;
     for (const auto& capsule : kapsle)
         if (capsule) capsule->set_velocity({0.5f, 0});
-    const Entrance entrances[] = {{&_menu::play1, 67, 0.5f, 0},
-                                  {&_menu::mic1, 67, 1, 0},
-                                  {&_menu::tit1, -121, 1.5f, 0},
-                                  {&_menu::developed, 2.6f, 1.5f, 0}};
-    for (const auto& e : entrances) {
+    zastav_pohyby_menu();
+    for (const auto& e : kMenuElements) {
         const auto& element = this->*e.element;
         if (!element || (e.element == &_menu::mic1 && levelka <= 3)) continue;
-        tw::move_anchored_y(element->object(), e.in_y, pauza)
-            .delay(pauza * e.delay_steps)
-            .ease(Ease::in_quad);
+        pohyby_menu.push_back(tw::move_anchored_y(element->object(), e.in_y, pauza)
+                                  .delay(pauza * e.delay_steps)
+                                  .ease(Ease::in_quad));
     }
 }
 
 void _menu::menu_odid() {
-    const Entrance exits[] = {{&_menu::play1, 0, 0, -300},
-                              {&_menu::mic1, 0, 0, -300},
-                              {&_menu::tit1, 0, 0, 400},
-                              {&_menu::developed, 0, 0, -250},
-                              {&_menu::how1, 0, 0, -300}};
-    for (const auto& e : exits)
+    zastav_pohyby_menu();
+    for (const auto& e : kMenuElements)
         if (const auto& element = this->*e.element)
-            tw::move_anchored_y(element->object(), e.out_y, 0.2).ease(Ease::in_quad);
+            pohyby_menu.push_back(tw::move_anchored_y(element->object(), e.out_y, 0.2).ease(Ease::in_quad));
+}
+
+void _menu::zastav_pohyby_menu() {
+    for (engine::TweenId id : pohyby_menu) tw::cancel(id);
+    pohyby_menu.clear();
 }
 
 namespace {
@@ -284,7 +295,12 @@ void _menu::how_menu_odid() {
 
 void _menu::play_btn_click() {
     menu_odid();
-    tw::call(object(), 0.3, [this] { levelky_prid(); });
+    // The map is on its way: a panel closed before it arrives must not bring the menu back.
+    mapa_na_ceste = true;
+    tw::call(object(), 0.3, [this] {
+        mapa_na_ceste = false;
+        levelky_prid();
+    });
 }
 
 void _menu::back_btn_click() {
@@ -314,7 +330,8 @@ void _menu::cheat_menu_prid() {
 }
 
 void _menu::cheat_menu_odid() {
-    if (cheat_menu) tw::move_anchored_x(cheat_menu->object(), -1600, 0.25).ease(Ease::in_quad);
+    // Parked as far as the how-to panel: its dim would show at the left edge of a 21:9 screen at -1600.
+    if (cheat_menu) tw::move_anchored_x(cheat_menu->object(), -3200, 0.25).ease(Ease::in_quad);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/level/_moje.hpp"
+#include "game/player/comfort_settings.hpp"
 #include "game/player/move_controller.hpp"
 
 namespace game {
@@ -122,7 +123,8 @@ void Awesome2DCamera::after_frame() {
 
     Vec3 shake;
     if (shakeDuration > 0) {
-        const Vec2 s = inside_unit_circle() * shakeAmount;
+        // The player may ask for gentler shakes; the random draw stays the same, so runs replay alike.
+        const Vec2 s = inside_unit_circle() * (shakeAmount * comfort::shake_strength());
         shake = Vec3{s.x, s.y, 0};
         shakeDuration -= float(engine::Engine::current().time().delta);
     }

@@ -279,6 +279,11 @@ void move_controller::on_physics_step() {
     player_zones::let_go_of_absent_zones();
     if (level_over() || !jelly) return;
     const float dt = float(engine::Time::kPhysicsStep);
+    if (crush.crushed(outline_size())) {
+        engine::log::info("rozpucene");
+        zomri(false, false);
+        return;
+    }
 
     if (!pociatocne_nafuknutie)
         set_up_body();

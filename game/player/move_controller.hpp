@@ -26,6 +26,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/type_info_fwd.hpp"
 #include "engine/tween/tween_desc.hpp"
+#include "game/player/crush_check.hpp"
 #include "game/player/ground_carry.hpp"
 
 namespace engine {
@@ -125,6 +126,8 @@ class move_controller : public engine::Behaviour {
     float gama = 0, gama1 = 0, gama2 = 0;
     // The moving platform the blob stands on, which carries it.
     GroundCarry platform;
+    // Squeezed between a kinematic body and the ground, the blob is crushed.
+    CrushCheck crush;
 
     // --- operations ---
     void vytvor_pw();
@@ -180,6 +183,7 @@ class move_controller : public engine::Behaviour {
     void hit_surface_sound(const engine::Collision& collision);
     void count_contact(const engine::Collision& collision, int delta);
     void note_platform(const engine::Collision& collision);
+    float outline_size() const;
     void tilt_onto(const engine::Collision& collision);
     void burst(bool zmen_sortinglayer);
     void stop_rubbing();

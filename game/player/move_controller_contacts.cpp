@@ -70,8 +70,18 @@ void move_controller::on_collision_stay(const engine::Collision& collision) {
 }
 
 void move_controller::note_platform(const engine::Collision& collision) {
+    crush.note(collision);
     if (!centrum_rb) return;
     platform.note(collision, {0, centrum_rb->gravity_scale() >= 0 ? 1.0f : -1.0f});
+}
+
+float move_controller::outline_size() const {
+    const auto& points = jelly->points();
+    const float ring = jelly->ring_radius * jelly->transform().local_scale().x;
+    const float point = points.size() > 1 && points[1].object
+                            ? jelly->point_radius * points[1].object->transform().local_scale().x
+                            : 0.0f;
+    return 2 * (ring + point);
 }
 
 void move_controller::on_collision_end(const engine::Collision& collision) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_needs.hpp"
+#include "engine/core/stable_sort_few.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
@@ -66,7 +67,7 @@ void ScrollingScript::on_first_active() {
 
 void ScrollingScript::zorad_backgroundPart() {
     std::erase_if(backgroundPart, [](const engine::Ref<engine::SpriteRenderer>& tile) { return !tile; });
-    std::stable_sort(backgroundPart.begin(), backgroundPart.end(), [](const auto& a, const auto& b) {
+    engine::stable_sort_few(backgroundPart.begin(), backgroundPart.end(), [](const auto& a, const auto& b) {
         return a->transform().position().x > b->transform().position().x;
     });
     if (backgroundPart.size() < 2) {

@@ -1,9 +1,12 @@
-// Found by fuzzing the settings file and replay files.
+// Found by fuzzing the settings file, scene, template and replay files.
+// - A number too large for a double ("1e400") made the JSON reader throw an error that was not a
+//   LoadError, so a scene, template or replay file holding one ended the game instead of being reported.
 // - A float beyond a float's range ("1e39") was read as infinity, saved as null, and the next start
 //   then set the whole store aside: every setting and all progress lost.
 // - A replay whose "scene" was not a string ended the game with a JSON type error instead of a
 //   LoadError naming the file; positions and axis values beyond a float read as infinity.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,20 @@ std::string file_with(const std::string& name, const std::string& text) {
     std::filesystem::remove_all(file);
     std::ofstream(file) << text;
     return file;
+}
+
+TEST(JsonNumberOverflow, IsALoadErrorNamingTheFile) {
+    const std::string file =
+        file_with("overflow_replay.json", R"({"events": [{"frame": 1e400, "key": "a", "down": true}]})");
+    for (const auto& read : {+[](const std::string& f) { engine::read_json_file(f); },
+                             +[](const std::string& f) { engine::read_replay(f); }}) {
+        try {
+            read(file);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::LoadError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(file, 0), 0u) << e.what();
+        }
+    }
 }
 
 TEST(StoredTextFaults, FloatBeyondRangeReadsAsAbsentNotSavedAsNull) {

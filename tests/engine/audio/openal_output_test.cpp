@@ -159,4 +159,34 @@ TEST_F(OpenAlOutputTest, TheSilentBackendKeepsTheSameStatesAsTheDevice) {
     }
 }
 
+// A page plays silently until the player's first tap, then opens its output: what was playing goes
+// on there, heard, under the same voice ids and settings; what had ended stays ended.
+TEST_F(OpenAlOutputTest, VoicesPlayingSilentlyAreHeardOnTheOutputOpenedLater) {
+    AudioDevice device(std::make_unique<engine::SilentBackend>());
+    device.set_master_volume(0.5f);
+    const auto music =
+        device.play(*device.clip(short_tone_), {.volume = 0.5f, .loop = true, .group = "music"});
+    const auto ended = device.play(*device.clip(short_tone_), {});
+    device.update(0.35);  // the loop went round; the one-shot is over
+    ASSERT_TRUE(device.playing(music));
+    ASSERT_FALSE(device.playing(ended));
+
+    auto backend = OpenAlBackend::open_in_memory(kRate);
+    OpenAlBackend& out = *backend;
+    device.use_backend(std::move(backend));
+    EXPECT_FALSE(device.silent());
+    EXPECT_TRUE(device.playing(music));
+    EXPECT_FALSE(device.playing(ended));
+    EXPECT_EQ(device.voice_count(), 1u);
+    EXPECT_FLOAT_EQ(device.voice_gain(music), 0.5f);
+    // Half volume under half the master volume: a quarter of a voice at unity (see the gain table).
+    const double heard = loudness(out, kRate / 10);
+    EXPECT_GT(heard, 500);
+    EXPECT_LT(heard, 2000);
+
+    device.stop(music);
+    EXPECT_LT(loudness(out, kRate / 10), 100);
+    EXPECT_EQ(device.voice_count(), 0u);
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/scene_loader.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/input/sdl_input_translation.hpp"
 #include "support/engine_fixture.hpp"
 
 using namespace engine;
@@ -183,6 +185,7 @@ TEST_F(InputTest, ReplayFileFeedsEventsFrameByFrameAndRoundTrips) {
                       MouseButtonEvent{MouseButton::middle, true},
                       MouseMoveEvent{{1, 2}},
                       CancelTouchesEvent{},
+                      FocusLostEvent{},
                       GamepadButtonEvent{GamepadButton::start, true},
                       GamepadResetEvent{}};
     made.steps = {1.0 / 60, 0.0171234567891234, 0.1};
@@ -256,3 +259,52 @@ TEST_F(InputTest, BadReplayNamesFileAndWhatIsWrong) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, LookingAwayAndKeysOrGamepadLastOneFrame) {
+    struct Case {
+        const char* what;
+        InputEvent event;
+        bool focus_lost, keys_or_gamepad;
+    };
+    const Case cases[] = {
+        {"focus lost", FocusLostEvent{}, true, false},
+        {"a key", KeyEvent{Key::a, true}, false, true},
+        {"a gamepad button", GamepadButtonEvent{GamepadButton::a, true}, false, true},
+        {"a stick pushed", GamepadAxisEvent{GamepadAxis::left_x, -0.8f}, false, true},
+        {"a stick resting", GamepadAxisEvent{GamepadAxis::left_y, 0.1f}, false, false},
+        {"a finger", FingerEvent{1, FingerAction::down, {5, 5}}, false, false},
+    };
+    for (const Case& c : cases) {
+        send(c.event);
+        frames(1);
+        EXPECT_EQ(input().focus_lost(), c.focus_lost) << c.what;
+        EXPECT_EQ(input().keys_or_gamepad_used(), c.keys_or_gamepad) << c.what;
+        frames(1);
+        EXPECT_FALSE(input().focus_lost() || input().keys_or_gamepad_used()) << c.what << ", a frame later";
+        send(KeyEvent{Key::a, false});
+        send(GamepadResetEvent{});
+        send(FingerEvent{1, FingerAction::up, {5, 5}});
+        frames(1);
+    }
+}
+
+TEST(SdlTranslation, EveryWayOfLookingAwayIsAFocusLoss) {
+    const auto window_event = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    for (const SDL_Event& e :
+         {window_event(SDL_WINDOWEVENT_FOCUS_LOST), window_event(SDL_WINDOWEVENT_MINIMIZED),
+          window_event(SDL_WINDOWEVENT_HIDDEN), background}) {
+        std::vector<InputEvent> out;
+        translate_sdl_event(e, out);
+        EXPECT_NE(std::find(out.begin(), out.end(), InputEvent{FocusLostEvent{}}), out.end()) << e.type;
+    }
+    std::vector<InputEvent> shown;
+    translate_sdl_event(window_event(SDL_WINDOWEVENT_SHOWN), shown);
+    EXPECT_TRUE(shown.empty());
+}

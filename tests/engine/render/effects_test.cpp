@@ -85,3 +85,31 @@ TEST_F(RenderTest, AnimatorPlaysSpriteFramesFromANormalisedTime) {
     EXPECT_FALSE(animator.playing());
     AnimationLibrary::clear();
 }
+
+// Headless runs draw nothing but still advance what changes over time, in both device kinds alike.
+TEST_F(RenderTest, TrailsAndParticlesAdvanceWhetherOrNotAnythingIsDrawn) {
+    for (RenderMode mode : {RenderMode::none, RenderMode::offscreen}) {
+        RenderDeviceDesc desc;
+        desc.mode = mode;
+        desc.width = 64;
+        desc.height = 64;
+        RenderDevice device(desc);
+        RenderSystem system(device);
+        SceneObject& o = scene().create_object("effects");
+        o.add_component<SpriteRenderer>();
+        auto& trail = o.add_component<TrailRenderer>();
+        auto& ps = o.add_component<ParticleSystem>();
+        ps.burst = 3;
+        ps.start_lifetime = {1, 1};
+        ps.play();
+        EXPECT_FALSE(o.get_component<SpriteRenderer>()->prepares());
+        for (int i = 0; i < 3; ++i) {
+            o.transform().set_position(Vec2{float(i), 0});
+            system.draw_scene(scene(), 0.05f);
+        }
+        EXPECT_EQ(trail.point_count(), 3) << int(mode);
+        EXPECT_GE(ps.particle_count(), 3) << int(mode);
+        scene().destroy(o);
+        frames(1);
+    }
+}

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,17 +13,14 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/services/application_services.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/file_text.hpp"
 
 namespace fs = std::filesystem;
 using engine::ApplicationServices;
 using engine::ApplicationServicesDesc;
+using test_support::read_all;
 
 namespace {
-
-std::string read_all(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A stand-in browser in a fresh folder: it writes how many arguments it got and each of them, one a
 // line, so the test sees exactly what the launcher passed.

@@ -18,17 +18,14 @@
 #include "engine/core/paths.hpp"
 #include "engine/store/file_store_backend.hpp"
 #include "engine/store/settings_store.hpp"
+#include "support/file_text.hpp"
 
 namespace fs = std::filesystem;
 using engine::FileStoreBackend;
 using engine::SettingsStore;
+using test_support::read_all;
 
 namespace {
-
-std::string read_all(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void write_all(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;

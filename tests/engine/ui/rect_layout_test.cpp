@@ -64,6 +64,26 @@ TEST_F(RectLayoutTest, WiderScreenKeepsHeightAndWidthInBalance) {
     EXPECT_NEAR(c.size().y * c.scale(), 720, 1e-3f);
 }
 
+TEST_F(RectLayoutTest, FittingTheReferenceShowsAllOfItOnEveryShape) {
+    SceneObject& canvas = ui_test::make_canvas(scene());
+    Canvas& c = *canvas.get_component<Canvas>();
+    c.set_fit_reference(true);
+    struct Case {
+        const char* what;
+        int width, height;
+        float scale;
+        Vec2 size;
+    };
+    for (const Case& k :
+         {Case{"21:9", 2520, 1080, 1.5f, {1680, 720}}, Case{"4:3", 1024, 768, 0.8f, {1280, 960}},
+          Case{"the reference", 1280, 720, 1, {1280, 720}}}) {
+        Screen::set_size(k.width, k.height);
+        UiSystem::layout(scene());
+        EXPECT_FLOAT_EQ(c.scale(), k.scale) << k.what;
+        EXPECT_NEAR((c.size() - k.size).length(), 0, 1e-3f) << k.what;
+    }
+}
+
 TEST_F(RectLayoutTest, NestedStretchAndTransformMovesBecomeAnchoredMoves) {
     SceneObject& canvas = ui_test::make_canvas(scene());
     SceneObject& panel = ui_test::make_element(scene(), canvas, "panel",

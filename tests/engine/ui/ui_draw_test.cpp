@@ -67,6 +67,20 @@ TEST_F(UiDrawTest, PlainImageCoversItsRectInItsColour) {
     EXPECT_EQ(lit(*frame, 0, 0, 640, 360), 100 * 50);
 }
 
+TEST_F(UiDrawTest, AStretchedFillCoversEveryPixelOfAScreenScaledByAFraction) {
+    // 1024 x 768 shows the whole 1280 x 720 reference at 0.8: the fill's right edge is 1280 * 0.8.
+    painter_.reset();
+    device_ = std::make_unique<RenderDevice>(
+        RenderDeviceDesc{.mode = RenderMode::offscreen, .width = 1024, .height = 768});
+    painter_ = std::make_unique<Painter>(*device_);
+    Screen::set_size(1024, 768);
+    canvas_->get_component<Canvas>()->set_fit_reference(true);
+    ui_test::make_element(scene(), *canvas_, "dim",
+                          ElementDesc{.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {0, 0}});
+    const auto frame = draw();
+    EXPECT_EQ(lit(*frame, 0, 0, 1024, 768), 1024 * 768);
+}
+
 TEST_F(UiDrawTest, FillAmountCutsTheImage) {
     struct Case {
         FillMethod method;

@@ -8,6 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/_game.hpp"
@@ -112,11 +113,13 @@ TEST_F(LevelFlow, RestartOnTheSuccessScreenStartsTheLevelAfresh) {
 
 TEST_F(LevelFlow, EscapePausesUnderThePanelAndEscapeAgainResumes) {
     seconds(0.5);
+    const char* column[] = {"Canvas/level_txt", "Canvas/score_txt", "Canvas/stars_txt"};
+    float column_y[3];
+    for (int i = 0; i < 3; ++i) column_y[i] = anchored_y(column[i]);
     tap(engine::Key::escape);
     EXPECT_TRUE(level().options_menu_prislo);
     // The heads-up column stays put beside the panel.
-    EXPECT_FLOAT_EQ(anchored_y("Canvas/level_txt"), 290);
-    EXPECT_FLOAT_EQ(anchored_y("Canvas/stars_txt"), 190);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(anchored_y(column[i]), column_y[i]) << column[i];
     frames(8);
     EXPECT_EQ(time_scale(), 0);
     EXPECT_EQ(engine::AudioDevice::current().master_volume(), 0);
@@ -124,10 +127,26 @@ TEST_F(LevelFlow, EscapePausesUnderThePanelAndEscapeAgainResumes) {
     EXPECT_FALSE(level().options_menu_prislo);
     EXPECT_EQ(time_scale(), 1);
     EXPECT_EQ(engine::AudioDevice::current().master_volume(), 1);
-    EXPECT_FLOAT_EQ(anchored_y("Canvas/level_txt"), 290);
-    EXPECT_FLOAT_EQ(anchored_y("Canvas/score_txt"), 240);
-    EXPECT_FLOAT_EQ(anchored_y("Canvas/stars_txt"), 190);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(anchored_y(column[i]), column_y[i]) << column[i];
     EXPECT_FALSE(scene().find("options_menu", true)->active_self());
+}
+
+TEST_F(LevelFlow, LookingAwayPausesUnderThePanelUntilThePlayerResumes) {
+    seconds(0.5);
+    engine_->system<engine::InputSystem>()->inject(engine::FocusLostEvent{});
+    frames(1);
+    EXPECT_TRUE(level().options_menu_prislo);
+    EXPECT_EQ(time_scale(), 0) << "paused at once, not after the panel's delay";
+    EXPECT_EQ(engine::AudioDevice::current().master_volume(), 0);
+    seconds(3);
+    EXPECT_EQ(time_scale(), 0) << "coming back does not resume by itself";
+    engine_->system<engine::InputSystem>()->inject(engine::FocusLostEvent{});
+    frames(1);
+    EXPECT_TRUE(level().options_menu_prislo) << "a second look away leaves the pause as it is";
+    tap(engine::Key::escape);
+    EXPECT_FALSE(level().options_menu_prislo);
+    EXPECT_EQ(time_scale(), 1);
+    EXPECT_EQ(engine::AudioDevice::current().master_volume(), 1);
 }
 
 TEST_F(LevelFlow, EscapeOnAResultsScreenStillPauses) {

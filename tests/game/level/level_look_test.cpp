@@ -2,14 +2,14 @@
 // for what can be told without golden pictures: an even fade, button colours, a fully drawn view.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/render/image.hpp"
+#include "game/player/touch_layout.hpp"
+#include "support/frame_look.hpp"
 #include "support/wobble_process.hpp"
 
 namespace {
@@ -49,37 +49,9 @@ class LevelLook : public ::testing::Test {
     fs::path folder_;
 };
 
-double mean_brightness(const engine::Image& image, int x0, int x1) {
-    double sum = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = x0; x < x1; x += 2) {
-            const engine::Rgba8 p = image.pixel(x, y);
-            sum += p.r + p.g + p.b;
-        }
-    return sum / ((x1 - x0) / 2.0 * image.height() / 2.0);
-}
-
-// Hue in degrees and saturation 0..1 of a pixel.
-struct Hue {
-    double degrees, saturation;
-};
-
-Hue hue_of(engine::Rgba8 p) {
-    const double r = p.r / 255.0, g = p.g / 255.0, b = p.b / 255.0;
-    const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), range = hi - lo;
-    if (range <= 0) return {0, 0};
-    double h = hi == r   ? std::fmod((g - b) / range, 6.0)
-               : hi == g ? (b - r) / range + 2
-                         : (r - g) / range + 4;
-    h *= 60;
-    if (h < 0) h += 360;
-    return {h, range / hi};
-}
-
-double hue_distance(double a, double b) {
-    const double d = std::fabs(a - b);
-    return std::min(d, 360 - d);
-}
+using test_support::hue_distance;
+using test_support::hue_of;
+using test_support::mean_brightness;
 
 }  // namespace
 
@@ -104,8 +76,41 @@ TEST_F(LevelLook, ThePausePanelsButtonsShowTheirOwnColours) {
     };
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.name);
-        const Hue seen = hue_of(frame->pixel(b.x, b.y));
+        const test_support::Hue seen = hue_of(frame->pixel(b.x, b.y));
         EXPECT_LT(hue_distance(seen.degrees, b.hue), 15) << seen.degrees;
         EXPECT_GT(seen.saturation, 0.4);
+    }
+}
+
+// Each touch button is drawn where the touch input takes it, at every screen shape: its glyph at its
+// centre and its translucent blue face around it, plainly bluer than the ground beside it.
+TEST_F(LevelLook, EveryTouchButtonIsDrawnOnEveryScreenShape) {
+    struct Shape {
+        const char* size;
+        int width, height;
+    };
+    // Small pictures, drawn quickly; at 160 pixels to the inch the buttons keep their least size.
+    for (const Shape& s :
+         {Shape{"640x480", 640, 480}, Shape{"640x360", 640, 360}, Shape{"840x360", 840, 360}}) {
+        SCOPED_TRACE(s.size);
+        const test_support::WobbleRun run = test_support::run_wobble(
+            "--headless --scene level001 --frames 140 --size " + std::string(s.size) + " --data-dir " +
+            (folder_ / "save").string() + " --screenshot " + (folder_ / "shot.png").string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto shot = engine::Image::load_png((folder_ / "shot.png").string());
+        // Offscreen there is no display to ask: 160 pixels to the inch.
+        const game::TouchLayout l = game::touch_layout({float(s.width), float(s.height)}, 160, {});
+        for (engine::Vec2 c : {l.left, l.right, l.up, l.down}) {
+            const int x = int(c.x), y = s.height - 1 - int(c.y);
+            const engine::Rgba8 glyph = shot->pixel(x, y);
+            EXPECT_GT(std::min({glyph.r, glyph.g, glyph.b}), 190) << "glyph at " << x << ", " << y;
+            // Below the glyph on the face, and level with it in the gap beside the button.
+            const int face_y = y + int(0.36f * l.diameter);
+            const int beside_x =
+                c.x < s.width / 2.0f ? x + int(0.66f * l.diameter) : x - int(0.66f * l.diameter);
+            const engine::Rgba8 face = shot->pixel(x, face_y), beside = shot->pixel(beside_x, face_y);
+            EXPECT_GT(face.b - beside.b, 40) << "face at " << x << ", " << face_y;
+            EXPECT_GT(hue_of(face).degrees, 180) << "face at " << x << ", " << face_y;
+        }
     }
 }

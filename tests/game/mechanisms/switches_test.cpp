@@ -78,6 +78,10 @@ struct DeepPress {
     bool fires;
 };
 
+void PrintTo(const DeepPress& c, std::ostream* out) {
+    *out << c.depth << (c.fires ? " m deep, fires" : " m deep, holds");
+}
+
 class OneShotSwitch : public Switches, public testing::WithParamInterface<DeepPress> {};
 
 TEST_P(OneShotSwitch, ReleasesItsFrozenTargetOnceAfterTheDelayOnlyWhenPressedDeep) {

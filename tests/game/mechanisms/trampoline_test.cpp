@@ -17,6 +17,11 @@ struct Press {
     bool fires;
 };
 
+void PrintTo(const Press& c, std::ostream* out) {
+    *out << c.share_of_rest_height << " of rest height, player " << c.player_distance << " away"
+         << (c.fires ? ", fires" : ", holds");
+}
+
 class Trampoline : public test_support::MechanismWorld, public testing::WithParamInterface<Press> {
   protected:
     void build_with_player(float player_distance, json overrides = json::object()) {

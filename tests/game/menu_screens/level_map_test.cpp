@@ -1,6 +1,7 @@
 // The level map: items by progress, walking, choosing and starting a level, the path animation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/scene.hpp"
@@ -129,6 +130,9 @@ TEST_F(LevelMap, ANewlyUnlockedLevelGetsItsPathGrownAndItsMarker) {
     auto* source = find("lev005/cesta").get_component<engine::Terrain>();
     auto* grown = scene().find("copy", true)->get_component<engine::Terrain>();
     ASSERT_EQ(source->point_count(), grown->point_count());
+    // Its corners curve as the drawn path's do.
+    for (int i = 1; i + 1 < grown->point_count(); ++i)
+        EXPECT_EQ(grown->point_kind(i), source->point_kind(i)) << i;
     // The copy reaches the next item.
     const auto end = grown->transform().transform_point(grown->point(grown->point_count() - 1));
     EXPECT_LT(engine::distance(end, find("lev006").transform().position2()), 30.0f);
@@ -155,4 +159,58 @@ TEST_F(LevelMap, MapScrollingStopsAtItsBounds) {
     frames(1);
     EXPECT_FLOAT_EQ(m.mapa->transform().local_position().y, -m.mapa_max_y)
         << "far off the map the edge holds";
+}
+
+namespace {
+
+struct ScreenBox {
+    engine::Vec2 min, max;
+    bool inside(const ScreenBox& o) const {
+        return min.x >= o.min.x - 0.5f && min.y >= o.min.y - 0.5f && max.x <= o.max.x + 0.5f &&
+               max.y <= o.max.y + 0.5f;
+    }
+};
+
+// Where an interface element stands on the screen (pixels, origin bottom-left).
+ScreenBox screen_box(const engine::SceneObject& element) {
+    const engine::UiRect r = element.get_component<engine::RectTransform>()->rect();
+    ScreenBox box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (engine::Vec2 corner :
+         {r.min, r.max(), engine::Vec2{r.min.x, r.max().y}, engine::Vec2{r.max().x, r.min.y}}) {
+        const engine::Vec2 p = element.transform().transform_point(corner);
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+    }
+    return box;
+}
+
+}  // namespace
+
+// The play button, the level's name and the totals sit on the bar at the bottom, which the map
+// scrolls behind like the screen's edge: at every aspect, wherever the figure stands, they lie on the
+// bar and the figure with its marker stands in the view above it.
+TEST_F(LevelMap, ThePlayButtonAndTotalsSitOnTheBarAboveWhichTheFigureStands) {
+    struct Size {
+        const char* name;
+        int width, height;
+    };
+    for (const Size& s : {Size{"4:3", 320, 240}, Size{"16:9", 320, 180}, Size{"21:9", 420, 180}}) {
+        SCOPED_TRACE(s.name);
+        draw_offscreen(s.width, s.height, "_menu");
+        open_map_with(20);
+        auto& m = menu();
+        for (int level = 1; level <= 20; ++level) {
+            SCOPED_TRACE(level);
+            m.akt = m.ciel = level;
+            m.nastav_levelky();
+            frames(1);
+            const ScreenBox bar = screen_box(find("Canvas/levelky/lista"));
+            for (const char* path : {"Canvas/play2_btn", "Canvas/levelky/level_txt",
+                                     "Canvas/levelky/total_score", "Canvas/levelky/total_stars"})
+                EXPECT_TRUE(screen_box(find(path)).inside(bar)) << path;
+            const ScreenBox figure = screen_box(find("ja_menu_obr"));
+            EXPECT_GT(figure.min.y, bar.max.y);
+            EXPECT_LT(figure.max.y, float(s.height));
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // game's own menu scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/scene.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/label.hpp"
@@ -78,7 +80,7 @@ TEST_F(MainMenu, DebugPanelOpensOnTheFifthClickAndCountsAgain) {
     seconds(0.5);
     for (int i = 0; i < 4; ++i) click("Canvas/cheat_btn");
     seconds(0.5);
-    EXPECT_FLOAT_EQ(anchored("Canvas/cheat_menu").x, -1600);
+    EXPECT_FLOAT_EQ(anchored("Canvas/cheat_menu").x, -3200);
     EXPECT_EQ(menu().cheat_clicked, 4);
     click("Canvas/cheat_btn");
     seconds(0.5);
@@ -131,6 +133,7 @@ TEST_F(MainMenu, DebugEraseLeadsToAFreshlyOpenedMenu) {
     EXPECT_FLOAT_EQ(anchored("Canvas_gdpr/gdpr_menu").x, 0) << "a fresh install asks for consent again";
 }
 
+// Every answer reaches the disk when it is given: each restart below reads the store from its file.
 TEST_F(MainMenu, ConsentAnswersAcrossRestarts) {
     const auto dialog_x = [&] { return anchored("Canvas_gdpr/gdpr_menu").x; };
     open("_menu");
@@ -140,15 +143,14 @@ TEST_F(MainMenu, ConsentAnswersAcrossRestarts) {
     EXPECT_FLOAT_EQ(dialog_x(), 0) << "the policy button leaves the dialog open";
     click("Canvas_gdpr/gdpr_menu/okno/no_btn");
     EXPECT_FLOAT_EQ(dialog_x(), 5000);
-    EXPECT_EQ(store().get_int("result_gdpr"), 1);
-    EXPECT_EQ(store().get_int("result_gdpr_sdk"), 0);
-    store().save();
 
     open("_menu");
     frames(2);
     EXPECT_FLOAT_EQ(dialog_x(), 5000) << "offered once per run";
 
     restart();
+    EXPECT_EQ(store().get_int("result_gdpr"), 1);
+    EXPECT_EQ(store().get_int("result_gdpr_sdk"), 0);
     frames(2);
     EXPECT_FLOAT_EQ(dialog_x(), 0) << "a refusal is asked again at the next start";
     click("Canvas_gdpr/gdpr_menu/okno/close_btn");
@@ -156,13 +158,99 @@ TEST_F(MainMenu, ConsentAnswersAcrossRestarts) {
     restart();
     frames(2);
     click("Canvas_gdpr/gdpr_menu/okno/yes_btn");
-    EXPECT_EQ(store().get_int("result_gdpr_sdk"), 1);
-    store().save();
     restart();
+    EXPECT_EQ(store().get_int("result_gdpr_sdk"), 1);
     frames(2);
     EXPECT_FLOAT_EQ(dialog_x(), 5000) << "an acceptance ends the questioning";
 }
 
+TEST_F(MainMenu, ConsentTakesATapOnTheFirstFrameItShows) {
+    open("_menu");
+    frames(1);
+    ASSERT_FLOAT_EQ(anchored("Canvas_gdpr/gdpr_menu").x, 0);
+    // Under the black cover that is still fading the menu in.
+    ASSERT_TRUE(find("Canvas_zakrytie/zakrytie").active_self());
+    pointer_down(find("Canvas_gdpr/gdpr_menu/okno/yes_btn").transform().position().xy());
+    pointer_up();
+    EXPECT_FLOAT_EQ(anchored("Canvas_gdpr/gdpr_menu").x, 5000);
+    EXPECT_EQ(store().get_int("gdpr_ukazane"), 1);
+}
+
 TEST(ConsentAddress, PrivacyPolicyAddressComesFromItsDataFile) {
     EXPECT_EQ(game::GDPR::privacy_policy_address().rfind("https://", 0), 0u);
+}
+
+TEST_F(MainMenu, HelpButtonComesBackAfterEachPanelAndTheMap) {
+    struct Visit {
+        const char* what;
+        std::function<void()> go, back;
+    };
+    const Visit visits[] = {
+        {"options", [&] { press(engine::Key::escape); }, [&] { press(engine::Key::escape); }},
+        {"how-to", [&] { menu().how_menu_prid(); }, [&] { menu().how_menu_odid(); }},
+        {"the map", [&] { menu().play_btn_click(); }, [&] { menu().back_btn_click(); }},
+    };
+    open("_menu");
+    seconds(1.5);
+    const float home_y = anchored("Canvas/how_btn").y;
+    for (const Visit& v : visits) {
+        v.go();
+        seconds(1);
+        EXPECT_FLOAT_EQ(anchored("Canvas/how_btn").y, -300) << v.what;
+        v.back();
+        seconds(1);
+        EXPECT_FLOAT_EQ(anchored("Canvas/how_btn").y, home_y) << "back from " << v.what;
+        EXPECT_FLOAT_EQ(anchored("Canvas/play_btn").y, 67) << "back from " << v.what;
+    }
+}
+
+TEST_F(MainMenu, TheMenuNeverArrivesOverTheMap) {
+    const auto menu_is_away = [&](const char* when) {
+        EXPECT_TRUE(menu().levelky_ukazane) << when;
+        EXPECT_FLOAT_EQ(anchored("Canvas/play_btn").y, -300) << when;
+        EXPECT_FLOAT_EQ(anchored("Canvas/titulok").y, 400) << when;
+        EXPECT_FLOAT_EQ(anchored("Canvas/how_btn").y, -300) << when;
+    };
+    open("_menu");
+    // Play pressed while the menu's elements are still waiting to fly in.
+    seconds(0.25);
+    menu().play_btn_click();
+    seconds(1.5);
+    menu_is_away("play before the menu had arrived");
+
+    menu().back_btn_click();
+    seconds(1.5);
+    // The options panel opened and closed while the map is on its way.
+    menu().play_btn_click();
+    press(engine::Key::escape);
+    press(engine::Key::escape);
+    seconds(1.5);
+    menu_is_away("options closed before the map arrived");
+}
+
+TEST_F(MainMenu, ComfortChoicesAreKeptAtOnceAndShownOnTheirToggles) {
+    const char* toggles[][2] = {{"touch_size_toggle", "touch_buttons_large"},
+                                {"left_handed_toggle", "touch_left_handed"},
+                                {"shake_toggle", "reduced_shake"}};
+    const auto path = [](const char* toggle) {
+        return std::string("Canvas/options_menu/comfort_options/") + toggle;
+    };
+    const auto shows_on = [&](const char* toggle) {
+        return find(path(toggle) + "/obr1").active_self() && !find(path(toggle) + "/obr2").active_self();
+    };
+    open("_menu");
+    frames(2);
+    for (const auto& t : toggles) {
+        EXPECT_FALSE(shows_on(t[0])) << t[0];
+        click(path(t[0]));
+        EXPECT_TRUE(shows_on(t[0])) << t[0];
+    }
+    restart();
+    frames(2);
+    for (const auto& t : toggles) {
+        EXPECT_EQ(store().get_int(t[1]), 1) << t[1] << " read back from the file";
+        EXPECT_TRUE(shows_on(t[0])) << t[0];
+        click(path(t[0]));
+        EXPECT_EQ(store().get_int(t[1]), 0) << t[1];
+    }
 }

@@ -19,6 +19,10 @@ struct Lacking {
     const char* line;    // what the check says
 };
 
+void PrintTo(const Lacking& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MoverChecks : public test_support::PlayerWorld, public ::testing::WithParamInterface<Lacking> {};
 
 TEST_P(MoverChecks, NameWhatIsMissing) {

@@ -123,6 +123,10 @@ struct SlideCase {
     float stops_within;  // of the start, along the slide
 };
 
+void PrintTo(const SlideCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Sliders : public PathMovers, public ::testing::WithParamInterface<SlideCase> {};
 
 TEST_P(Sliders, SlideAtTheirVelocityUntilTheLimitThenFreezeAndResumeWhenThawed) {

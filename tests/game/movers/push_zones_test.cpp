@@ -60,6 +60,10 @@ struct PushCase {
     engine::Vec2 pushed;  // direction, or zero for none
 };
 
+void PrintTo(const PushCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Pushing : public PushZones, public ::testing::WithParamInterface<PushCase> {};
 
 TEST_P(Pushing, OnlyTheCentralPointAlongTheZonesAngleWithTheInputItReactsTo) {

@@ -57,6 +57,10 @@ struct StepCase {
     engine::JointLimits after_second;
 };
 
+void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << "angle " << c.uhol;
+}
+
 class StepwiseHinge : public Rotators, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(StepwiseHinge, OpensItsWindowAfterTheFirstSecondThenEveryPause) {
@@ -211,6 +215,10 @@ struct LandingCase {
     float drop_from;
     bool shakes;
 };
+
+void PrintTo(const LandingCase& c, std::ostream* out) {
+    *out << c.driver << " from " << c.drop_from << (c.shakes ? ", shakes" : ", still");
+}
 
 class StoneLanding : public Rotators, public ::testing::WithParamInterface<LandingCase> {};
 

@@ -5,7 +5,9 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
+#include "game/menu/temp_user_folder.hpp"
 #include "game/player/Awesome2DCamera.hpp"
+#include "game/player/comfort_settings.hpp"
 #include "game/player/player_world.hpp"
 
 using game::Awesome2DCamera;
@@ -113,6 +115,27 @@ TEST_F(CameraWork, ShakesReplaceEachOtherAndStopWhenTargetIsGone) {
     key(engine::Key::right, true);
     seconds(1);
     EXPECT_EQ(camera_at(), stopped);
+}
+
+TEST_F(CameraWork, AGentleShakeIsAQuarterOfTheFullOne) {
+    test_support::TempUserFolder folder;
+    build_flat();
+    Awesome2DCamera& awe = camera_work();
+    const auto widest_shake = [&] {
+        awe.zatras_megasilno();
+        float widest = 0;
+        for (int i = 0; i < 40; ++i) {
+            frames(1);
+            const engine::Vec3 d = camera_at() - awe.targetPos;
+            widest = std::max(widest, engine::Vec2{d.x, d.y}.length());
+        }
+        return widest;
+    };
+    EXPECT_GT(widest_shake(), 0.2f);
+    game::comfort::toggle(game::comfort::kReducedShakeKey);
+    const float gentle = widest_shake();
+    EXPECT_GT(gentle, 0.01f);
+    EXPECT_LE(gentle, 0.1f + 1e-4f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,8 +11,14 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "game/level/_game.hpp"
+#include "game/menu/temp_user_folder.hpp"
+#include "game/player/Awesome2DCamera.hpp"
+#include "game/player/comfort_settings.hpp"
 #include "game/player/ovladanie_skript.hpp"
+#include "game/player/player_world.hpp"
+#include "game/player/touch_layout.hpp"
 #include "support/engine_fixture.hpp"
 
 using engine::TouchPhase;
@@ -133,3 +140,129 @@ TEST_F(TouchButtons, LevelEndSwitchesTheInputOff) {
 }
 
 }  // namespace
+
+// Where the buttons stand, for every screen shape from 4:3 to 21:9 and each choice.
+TEST(TouchLayout, FingerSizedButtonsInTheBottomCornersOfEveryScreen) {
+    struct Screen {
+        const char* what;
+        engine::Vec2 size;
+        float ppi;
+    };
+    const Screen screens[] = {
+        {"phone in the browser, 19.5:9 CSS px", {844, 390}, 160},
+        {"phone, 19.5:9 device pixels", {2532, 1170}, 460},
+        {"tablet 4:3", {2048, 1536}, 264},
+        {"21:9 phone", {2520, 1080}, 400},
+        {"desktop window", {1280, 720}, 96},
+    };
+    const game::TouchLayoutChoice choices[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Screen& s : screens)
+        for (const game::TouchLayoutChoice& choice : choices) {
+            const auto l = game::touch_layout(s.size, s.ppi, choice);
+            const std::string what = std::string(s.what) + (choice.large ? ", large" : "") +
+                                     (choice.left_handed ? ", left-handed" : "");
+            EXPECT_GE(l.diameter / s.ppi * 25.4f, choice.large ? 16.0f : 12.0f) << what;
+            const engine::Vec2 centres[] = {l.left, l.right, l.up, l.down};
+            for (engine::Vec2 c : centres) {
+                EXPECT_GE(c.x - l.diameter / 2, 0) << what;
+                EXPECT_LE(c.x + l.diameter / 2, s.size.x) << what;
+                EXPECT_GE(c.y - l.diameter / 2, 0) << what;
+                EXPECT_LT(c.y, s.size.y / 3) << what << ": within a thumb's reach of the bottom edge";
+            }
+            for (int i = 0; i < 4; ++i)
+                for (int j = i + 1; j < 4; ++j)
+                    EXPECT_GE((centres[i] - centres[j]).length(), 2 * l.hit_radius)
+                        << what << ": hit areas apart";
+            EXPECT_GT(l.hit_radius, l.diameter / 2) << what;
+            EXPECT_LT(l.left.x, l.right.x) << what;
+            const bool moves_left = l.right.x < s.size.x / 2;
+            EXPECT_EQ(moves_left, !choice.left_handed) << what;
+            EXPECT_EQ(l.up.x < s.size.x / 2, choice.left_handed) << what;
+            // Each pair sits in its own corner, the jump button nearest the edge.
+            EXPECT_LT(std::abs(l.up.x - (choice.left_handed ? 0 : s.size.x)),
+                      std::abs(l.down.x - (choice.left_handed ? 0 : s.size.x)))
+                << what;
+        }
+}
+
+// The buttons of a real level, laid out by the level's own touch input.
+class LevelTouchButtons : public test_support::PlayerWorld {
+  protected:
+    void SetUp() override {
+        PlayerWorld::SetUp();
+        engine_->scenes().load_now("level001");
+        frames(2);
+    }
+    engine::InputSystem& input() { return *engine_->system<engine::InputSystem>(); }
+    engine::Camera& camera() { return *engine::Camera::main(scene()); }
+    engine::SceneObject& button(const char* name) {
+        return *scene().find_path(std::string("Main Camera/ovladanie/") + name);
+    }
+    game::TouchLayout layout() const {
+        return game::touch_layout({float(engine::Screen::width()), float(engine::Screen::height())},
+                                  engine::Screen::pixels_per_inch(), {});
+    }
+    test_support::TempUserFolder folder_;
+};
+
+TEST_F(LevelTouchButtons, HitAreasStayWhereTheButtonsAreDrawnUnderEveryZoom) {
+    struct Button {
+        const char* name;
+        engine::Vec2 game::TouchLayout::*centre;
+        bool* flag;
+    };
+    const Button buttons[] = {{"left_btn", &game::TouchLayout::left, &ovladanie_skript::left},
+                              {"right_btn", &game::TouchLayout::right, &ovladanie_skript::right},
+                              {"up_btn", &game::TouchLayout::up, &ovladanie_skript::up},
+                              {"down_btn", &game::TouchLayout::down, &ovladanie_skript::down}};
+    const game::TouchLayout l = layout();
+    float last_size = 0;
+    for (float zoom : {0.0f, 4.0f, -2.5f}) {
+        camera_work().extra_zoom = zoom;
+        frames(2);
+        EXPECT_NE(camera().orthographic_size(), last_size) << "the zoom took effect";
+        last_size = camera().orthographic_size();
+        for (const Button& b : buttons) {
+            const engine::Vec2 centre = l.*b.centre;
+            const engine::Vec2 drawn = camera().world_to_screen(button(b.name).transform().position()).xy();
+            EXPECT_NEAR((drawn - centre).length(), 0, 0.5f) << b.name << " at zoom " << zoom;
+            // Well off the centre but inside the drawn circle: the old buttons missed such touches.
+            const engine::Vec2 at = centre + engine::Vec2{0.45f * l.diameter, 0};
+            input().inject(engine::FingerEvent{5, engine::FingerAction::down, at});
+            frames(1);
+            EXPECT_TRUE(*b.flag) << b.name << " at zoom " << zoom;
+            input().inject(engine::FingerEvent{5, engine::FingerAction::up, at});
+            frames(1);
+            EXPECT_FALSE(*b.flag) << b.name << " at zoom " << zoom;
+        }
+    }
+}
+
+TEST_F(LevelTouchButtons, KeysHideTheButtonsAndTheNextTouchBringsThemBack) {
+    const auto shown = [&] { return button("up_btn").find("face")->active_self(); };
+    EXPECT_TRUE(shown());
+    key(engine::Key::right, true);
+    frames(1);
+    EXPECT_FALSE(shown());
+    key(engine::Key::right, false);
+    const engine::Vec2 at = layout().up;
+    input().inject(engine::FingerEvent{2, engine::FingerAction::down, at});
+    frames(1);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(ovladanie_skript::up) << "the touch that brings them back also presses";
+    input().inject(engine::FingerEvent{2, engine::FingerAction::up, at});
+    frames(1);
+}
+
+TEST_F(LevelTouchButtons, LeftHandedAndLargeChoicesMoveAndGrowTheButtons) {
+    game::comfort::toggle(game::comfort::kLeftHandedKey);
+    game::comfort::toggle(game::comfort::kLargeButtonsKey);
+    frames(1);
+    const game::TouchLayout l =
+        game::touch_layout({float(engine::Screen::width()), float(engine::Screen::height())},
+                           engine::Screen::pixels_per_inch(), {true, true});
+    const engine::Vec2 up = camera().world_to_screen(button("up_btn").transform().position()).xy();
+    EXPECT_NEAR((up - l.up).length(), 0, 0.5f);
+    EXPECT_LT(up.x, engine::Screen::width() / 2.0f) << "jump moves to the left thumb";
+    EXPECT_GT(l.diameter, layout().diameter);
+}

@@ -3,18 +3,17 @@
 // black the frame starts from), in a level, the main menu and the level map.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/menu_screens/menu_fixture.hpp"
 #include "game/player/Awesome2DCamera.hpp"
 #include "game/scenery/pozadie_skript.hpp"
+#include "support/frame_look.hpp"
 
 namespace {
 
@@ -26,40 +25,8 @@ const Screen kScreens[] = {{"21:9", 1260, 540}, {"4:3", 720, 540}};
 
 class ScreenEdges : public test_support::MenuSceneTest {
   protected:
-    // The colours a frame shows where nothing is drawn: black, and each clearing camera's background.
-    std::vector<engine::Color> bare_colours() {
-        std::vector<engine::Color> bare{{0, 0, 0, 1}};
-        for (engine::Camera* c : scene().find_components<engine::Camera>())
-            if (c->clear() == engine::CameraClear::solid_color) bare.push_back(c->background());
-        return bare;
-    }
-
-    // "left 12 px, top 3 px": how many edge pixels of the current frame show a bare colour.
     std::string bare_edges() {
-        const std::unique_ptr<engine::Image> frame = device_->capture();
-        const std::vector<engine::Color> bare = bare_colours();
-        auto is_bare = [&](int x, int y) {
-            const engine::Rgba8 p = frame->pixel(x, y);
-            for (const engine::Color& c : bare)
-                if (std::abs(p.r - int(c.r * 255 + 0.5f)) <= 2 &&
-                    std::abs(p.g - int(c.g * 255 + 0.5f)) <= 2 && std::abs(p.b - int(c.b * 255 + 0.5f)) <= 2)
-                    return true;
-            return false;
-        };
-        const int w = frame->width(), h = frame->height();
-        int left = 0, right = 0, top = 0, bottom = 0;
-        for (int y = 0; y < h; ++y) {
-            left += is_bare(0, y);
-            right += is_bare(w - 1, y);
-        }
-        for (int x = 0; x < w; ++x) {
-            top += is_bare(x, 0);
-            bottom += is_bare(x, h - 1);
-        }
-        std::string out;
-        for (auto [edge, n] : {std::pair{"left", left}, {"right", right}, {"top", top}, {"bottom", bottom}})
-            if (n > 0) out += std::string(out.empty() ? "" : ", ") + edge + " " + std::to_string(n) + " px";
-        return out;
+        return test_support::bare_edges(*device_->capture(), test_support::bare_colours(scene()));
     }
 };
 

@@ -143,4 +143,26 @@ TEST_F(ObjectSounds, PositionSoundOfAnObjectThatNeverMovesNeverUnmutes) {
     EXPECT_TRUE(sound.mute());
 }
 
+TEST_F(ObjectSounds, SoundFadesWithTheDistanceFromTheMainCamera) {
+    json hum = source("zvuk", {{"loop", true}, {"volume", 0.8}});
+    hum["components"].push_back({{"type", "hlasitost_podla_vzdialenosti"}, {"zvuk", "@zvuk#AudioSource"}});
+    json camera = {{"name", "Main Camera"},
+                   {"tag", "MainCamera"},
+                   {"position", {0, 0, -10}},
+                   {"components", json::array({{{"type", "Camera"}}})}};
+    build(json::array({camera, hum}));
+    auto& sound = component<engine::AudioSource>("zvuk");
+    struct Case {
+        engine::Vec2 at;
+        float volume;
+    };
+    // Full within 14, silent beyond 28, a straight fade between; up and down count as across.
+    for (const Case& c : {Case{{3, 4}, 0.8f}, Case{{21, 0}, 0.4f}, Case{{0, -24.5f}, 0.2f}, Case{{40, 0}, 0},
+                          Case{{-14, 0}, 0.8f}}) {
+        scene().find("zvuk")->transform().set_position(engine::Vec3{c.at.x, c.at.y, 0});
+        frames(1);
+        EXPECT_NEAR(sound.volume(), c.volume, 1e-4) << "at " << c.at.x << ", " << c.at.y;
+    }
+}
+
 }  // namespace
