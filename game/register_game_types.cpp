@@ -10,6 +10,7 @@
 #include "game/level/moj_btn_vlastnosti.hpp"
 #include "game/level/set_cursor.hpp"
 #include "game/level/singleton.hpp"
+#include "game/mechanisms/voda_skript.hpp"
 #include "game/mechanisms/vypinac_paka_skript01.hpp"
 #include "game/mechanisms/vypinac_paka_skript02.hpp"
 #include "game/mechanisms/vypinac_paka_skript03.hpp"
@@ -77,8 +78,10 @@
 #include "game/sound/zvuk_motor.hpp"
 #include "game/sound/zvuk_podla_polohy.hpp"
 #include "game/sound/zvuk_podla_rychlosti.hpp"
+#include "game/zones/balon_skript.hpp"
 #include "game/zones/kopiruj_polohu.hpp"
 #include "game/zones/neklop.hpp"
+#include "game/zones/snura_skript.hpp"
 #include "game/zones/trampolina_skript.hpp"
 
 namespace game {
@@ -164,6 +167,10 @@ void register_game_types(engine::TypeRegistry& registry) {
     registry.add<nastav_pseudorychlost>();
     registry.add<vytah_skript>();
     registry.add<posuvac_skript>();
+    // Water, balloons and their strings.
+    registry.add<voda_skript>();
+    registry.add<balon_skript>();
+    registry.add<snura_skript>();
 }
 
 }  // namespace game

@@ -11,8 +11,11 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/softbody/soft_body.hpp"
 #include "game/level/replay_runner.hpp"
+#include "game/player/move_controller.hpp"
 #include "game/player/ovladanie_skript.hpp"
+#include "game/sound/PlaySound.hpp"
 
 using test_support::ReplayOutcome;
 
@@ -43,7 +46,8 @@ TEST_P(LevelReplays, FinishTheLevelWithTheStarWithoutADeath) {
 
 INSTANTIATE_TEST_SUITE_P(Goal, LevelReplays,
                          ::testing::Values("level001_goal.json", "level002_goal.json", "level003_goal.json",
-                                           "level004_goal.json", "level006_goal.json", "level007_goal.json"),
+                                           "level004_goal.json", "level005_goal.json", "level006_goal.json",
+                                           "level007_goal.json"),
                          test_name);
 
 TEST_P(DeathReplays, ADeathRestartsAtTheCheckpointWithTheBankedScoreAndTheLevelIsStillFinished) {
@@ -117,4 +121,57 @@ TEST_F(Replays, TheSwitchesSandboxRunPressesEverySwitch) {
         }
     });
     for (const char* path : targets) EXPECT_GT(rise[path], 1) << path << " never moved";
+}
+
+// The water sandbox's run rolls slowly into water, dives in fast off a ledge, jumps out fast: every
+// kind of crossing is heard (or not) as it should be, and the crates float at their densities' depths.
+TEST_F(Replays, TheWaterSandboxRunCrossesTheSurfaceSlowAndFast) {
+    app::Options options;
+    options.replay = test_support::replay_file("sandbox_water.json");
+    options.expect = app::Expected::goal;
+    expect_error("hrana_levelka= 0 => neukladam");  // a sandbox's goal saves no progress
+    int quiet_entries = 0;
+    std::map<std::string, int> heard;
+    bool was_in = false;
+    std::map<std::string, bool> was_playing;
+    // Crates, by name, with the share of their water's density they are made of: the share of their
+    // height under the surface, averaged once they have fallen in (the light one bobs for long).
+    const std::map<std::string, float> crates = {
+        {"bedna_splash_lahka", 0.25f}, {"bedna_splash_stredna", 0.5f}, {"bedna_splash_tazka", 0.8f}};
+    std::map<std::string, float> submerged;
+    int averaged = 0;
+    run(options, [&](app::GameRun& game_run) {
+        const engine::Scene& scene = engine::Engine::current().scene();
+        if (game_run.frames_run() >= 240 && scene.find("voda_bedny")) {
+            const float surface = scene.find("voda_bedny")->transform().position2().y;
+            for (const auto& [name, share] : crates)
+                submerged[name] += (surface - (scene.find(name)->transform().position2().y - 0.64f)) / 1.28f;
+            ++averaged;
+        }
+        const engine::SoftBody* jelly = game::move_controller::jelly.get();
+        if (!jelly) return;
+        auto& sounds = *jelly->object().find("gramec")->get_component<game::PlaySound>();
+        bool splashed = false;
+        for (const char* channel : {"splash1", "splash2", "under_water"}) {
+            const bool playing = sounds.is_playing(channel);
+            if (playing && !was_playing[channel]) {
+                ++heard[channel];
+                splashed |= channel != std::string("under_water");
+            }
+            was_playing[channel] = playing;
+        }
+        if (game::move_controller::vo_vode && !was_in && !splashed) ++quiet_entries;
+        was_in = game::move_controller::vo_vode;
+    });
+    EXPECT_GE(quiet_entries, 1) << "a slow entry makes no splash";
+    EXPECT_GE(heard["splash1"], 1) << "the dive off the ledge";
+    EXPECT_GE(heard["splash2"], 1) << "the jump out of the shallow pool";
+    EXPECT_GE(heard["under_water"], 1) << "deep after the dive";
+
+    // Upright crates (their rotation is held) float as deep as their share of the water's density; the
+    // stone lies on the bottom.
+    ASSERT_GT(averaged, 100);
+    for (const auto& [name, share] : crates) EXPECT_NEAR(submerged[name] / averaged, share, 0.05f) << name;
+    const engine::Scene& scene = engine::Engine::current().scene();
+    EXPECT_LT(scene.find("kamen_splash")->transform().position2().y, -4) << "the stone sinks";
 }
