@@ -98,6 +98,10 @@ struct Crossing {
     bool in_water_after;
 };
 
+void PrintTo(const Crossing& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Crossings : public Water, public ::testing::WithParamInterface<Crossing> {};
 
 TEST_P(Crossings, FastOnesSplashThrowDropsAndDragTheSurfaceSlowOnesOnlySetTheFlag) {
