@@ -5,18 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/audio_system.hpp"
-#include "engine/core/paths.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/scene_loader.hpp"
-#include "engine/core/scene_needs.hpp"
-#include "engine/core/type_registry.hpp"
 #include "engine/physics/hinge_joint.hpp"
-#include "engine/physics/physics_materials.hpp"
-#include "engine/physics/physics_system.hpp"
 #include "engine/physics/slider_joint.hpp"
-#include "engine/tween/tween_system.hpp"
 #include "game/mechanisms/lever.hpp"
+#include "game/mechanisms/mechanism_world.hpp"
 #include "game/mechanisms/vypinac_paka_skript06.hpp"
 #include "game/player/Awesome2DCamera.hpp"
 #include "game/sound/PlaySound.hpp"
@@ -51,28 +44,12 @@ json turning(const std::string& name, engine::Vec2 at, float speed, const std::s
                                     {{"type", joint}, {"use_motor", true}, {"motor", {{"speed", speed}}}}})}};
 }
 
-class Levers : public test_support::EngineTest {
+class Levers : public test_support::MechanismWorld {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::paths::set_data_dir(WOBBLE_TEST_DATA_DIR);
-        engine::PhysicsMaterials::reset();
-        engine_->add_system<engine::PhysicsSystem>();
-        engine_->add_system<engine::TweenSystem>();
-        engine_->add_system<engine::AudioSystem>(engine::AudioDeviceDesc{.silent = true});
-    }
-
     // The scene with a bare camera work object for the shakes.
     void build(json objects) {
         objects.push_back({{"name", "kamera"}, {"components", json::array({{{"type", "Awesome2DCamera"}}})}});
-        engine::SceneLoader loader(engine::TypeRegistry::global());
-        engine_->scenes().set_active(
-            loader.load_json({{"name", "levers_test"}, {"objects", objects}}, "test.json"));
-    }
-    void seconds(double t) { frames(int(t * 60 + 0.5)); }
-    template <class T>
-    T& component(const std::string& path) {
-        return *scene().find_path(path)->get_component<T>();
+        MechanismWorld::build(objects);
     }
     game::lever& own() { return component<game::lever>("paka"); }
     // Knocks the lever over to `side` by its own motor, then leaves it to drive itself.
@@ -263,9 +240,7 @@ TEST_F(Levers, AlternatingReverserRunsHalfBackThenFullForthAndAStandingJointStay
 TEST_F(Levers, UnsetReversibleJointIsSkippedAndNamedByTheCheck) {
     const json objects = json::array({lever({{"type", "vypinac_paka_skript06"}, {"rev1", "@r1#HingeJoint"}}),
                                       turning("r1", {25, 0}, 100)});
-    auto built = engine::SceneLoader(engine::TypeRegistry::global())
-                     .load_json({{"name", "check_test"}, {"objects", objects}}, "check.json", false);
-    const auto lines = engine::unmet_needs(*built);
+    const auto lines = unmet(objects);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "paka: vypinac_paka_skript06 needs its setting \"rev2\" set");
     build(objects);
